@@ -1,0 +1,104 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace varnholt {
+
+namespace {
+struct OptionSpec {
+    const char* name;
+    const char* argument;  // nullptr for a flag
+    const char* help;
+    // Applies the option; returns an error text, empty when fine.
+    std::function<std::string(CommandLineOptions&, const std::string&)> apply;
+};
+
+template <class Int>
+bool ParseInteger(const std::string& text, Int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options = {
+        {"--help", nullptr, "print this help and exit", nullptr},
+        {"--version", nullptr, "print the version and exit", nullptr},
+        {"--headless", nullptr, "run with no window, sound device or GPU, on a simulated clock",
+         [](CommandLineOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames and exit 0",
+         [](CommandLineOptions& o, const std::string& v) {
+             long long n;
+             if (!ParseInteger(v, n) || n < 0)
+                 return "--frames needs a whole number, got '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seed", "S", "seed of the shared random source",
+         [](CommandLineOptions& o, const std::string& v) {
+             uint64_t s;
+             if (!ParseInteger(v, s)) return "--seed needs a whole number, got '" + v + "'";
+             o.seed = s;
+             return std::string();
+         }},
+        {"--log", "FILE", "also write every log line to FILE",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.logFile = v;
+             return std::string();
+         }},
+    };
+    return options;
+}
+}  // namespace
+
+std::string CommandLineUsage() {
+    std::ostringstream out;
+    out << "Usage: varnholt [options]\n\nOptions:\n";
+    for (const OptionSpec& o : Options()) {
+        std::string left = std::string(o.name) + (o.argument ? std::string(" ") + o.argument : "");
+        out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << o.help
+            << "\n";
+    }
+    return out.str();
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    auto fail = [&](const std::string& message) {
+        result.action = CommandLineResult::Action::Exit;
+        result.exitCode = 2;
+        result.output = "varnholt: " + message + " (see --help)";
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            result.action = CommandLineResult::Action::Exit;
+            result.output = CommandLineUsage();
+            return result;
+        }
+        if (arg == "--version") {
+            result.action = CommandLineResult::Action::Exit;
+            result.output = std::string("varnholt ") + VARNHOLT_VERSION;
+            return result;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& o : Options())
+            if (arg == o.name) spec = &o;
+        if (!spec) return fail("unknown option '" + arg + "'");
+        std::string value;
+        if (spec->argument) {
+            if (i + 1 >= args.size()) return fail(arg + " needs " + spec->argument);
+            value = args[++i];
+        }
+        std::string error = spec->apply(result.options, value);
+        if (!error.empty()) return fail(error);
+    }
+    return result;
+}
+
+}  // namespace varnholt

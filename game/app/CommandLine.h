@@ -1,0 +1,29 @@
+// The game's command line: one table of options, parsed into CommandLineOptions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnholt {
+
+struct CommandLineOptions {
+    bool headless = false;
+    long long frames = -1;  // negative: run until quit
+    std::optional<uint64_t> seed;
+    std::string logFile;
+};
+
+struct CommandLineResult {
+    enum class Action { Run, Exit };
+    Action action = Action::Run;
+    int exitCode = 0;
+    std::string output;  // what to print before exiting (usage, version or the error line)
+    CommandLineOptions options;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage();
+
+}  // namespace varnholt
