@@ -28,6 +28,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, int ex
     Component* raw = component.get();
     raw->_gameObject = this;
     raw->_executionOrder = executionOrder;
+    raw->_pendingDestroy = _pendingDestroy;  // added to a doomed object: goes with it
     _components.push_back(std::move(component));
     _world.Register(raw);
     return raw;

@@ -1,5 +1,7 @@
 #include "engine/core/routine.h"
 
+#include <cassert>
+
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 
@@ -21,6 +23,7 @@ void Wait::Suspend(std::coroutine_handle<> h, detail::PromiseBase* promise) {
     _handle = h;
     _promise = promise;
     World* world = World::current();
+    assert(world && "routines wait inside a world");
     const TimeState& t = world->time();
     _frame = t.frameCount;
     _due = (_kind == detail::WaitKind::Real ? t.unscaledTime : t.time) + _seconds;

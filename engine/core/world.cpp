@@ -270,8 +270,12 @@ void World::Step(float unscaledDeltaTime) {
 void World::FlushDestroyed() {
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
-    // Callbacks may destroy more; keep going until nothing new is pending.
-    while (!_pendingDestroy.empty()) {
+    // Callbacks may destroy more, and objects may still be created in unloading scenes; keep
+    // going until nothing new is pending.
+    for (;;) {
+        for (Scene* scene : _pendingUnload)
+            for (Transform* root : scene->roots()) Destroy(root->gameObject());
+        if (_pendingDestroy.empty()) break;
         std::vector<Object*> batch;
         batch.swap(_pendingDestroy);
         for (Object* o : batch) {
@@ -287,16 +291,9 @@ void World::FlushDestroyed() {
     }
     if (doomedObjects.empty() && doomedComponents.empty() && _pendingUnload.empty()) return;
 
-    // Every callback has run: now take the doomed out of every list and free them.
-    std::erase_if(_components, [](Component* c) { return c && c->_pendingDestroy; });
-    std::erase_if(_pendingStart, [](Component* c) { return c->_pendingDestroy; });
-    std::erase_if(_constructed, [](Component* c) { return c->_pendingDestroy; });
-    for (Component* c : doomedComponents) {
-        auto& list = c->_gameObject->_components;
-        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
-    // Gather every member of every doomed subtree once (a doomed object may sit inside another),
-    // detach the outermost ones, then free them all.
+    // Gather every member of every doomed subtree once (a doomed object may sit inside another,
+    // and callbacks may have added children or components), then take them out of every list
+    // and free them.
     std::vector<GameObject*> members;
     for (GameObject* go : doomedObjects) {
         std::vector<Transform*> stack{&go->_transform};
@@ -306,9 +303,18 @@ void World::FlushDestroyed() {
             GameObject* member = t->gameObject();
             if (member->_removing) continue;
             member->_removing = true;
+            member->_pendingDestroy = true;
+            for (auto& c : member->_components) c->_pendingDestroy = true;
             members.push_back(member);
             for (Transform* child : t->children()) stack.push_back(child);
         }
+    }
+    std::erase_if(_components, [](Component* c) { return c && c->_pendingDestroy; });
+    std::erase_if(_pendingStart, [](Component* c) { return c->_pendingDestroy; });
+    std::erase_if(_constructed, [](Component* c) { return c->_pendingDestroy; });
+    for (Component* c : doomedComponents) {
+        auto& list = c->_gameObject->_components;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     for (GameObject* member : members) {
         Transform* parent = member->_transform.parent();

@@ -171,6 +171,20 @@ TEST(Lifecycle, DestroyInsideOnDestroyIsFlushedInTheSameFrame) {
     EXPECT_EQ(j.back(), "b.OnDestroy");
 }
 
+TEST(Lifecycle, ObjectsAddedToADoomedSubtreeGoWithIt) {
+    Journal j;
+    World world;
+    GameObject* parent = world.CreateGameObject("parent");
+    world.Destroy(parent);
+    GameObject* late = world.CreateGameObject("late", &parent->transform());
+    test::AddRecorder(late, j, "late");
+    test::AddRecorder(parent, j, "parent");
+    world.Step(kFrame);
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_TRUE(world.FindObjectsOfType<Recorder>(true).empty());
+    world.Step(kFrame);  // nothing left that a frame could still reach
+}
+
 TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     Journal j;  // outlives the world, which journals its teardown
     World world;
