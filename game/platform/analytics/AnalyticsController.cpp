@@ -1,0 +1,46 @@
+#include "game/platform/analytics/AnalyticsController.h"
+
+#include <cstdio>
+
+#include "game/app/DebugEx.h"
+
+namespace varnholt {
+
+namespace {
+std::string ToText(const AnalyticValue& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", std::get<double>(value));
+    return buffer;
+}
+}  // namespace
+
+std::string AnalyticsController::Describe(const AnalyticEvent& analyticEvent,
+                                          const AnalyticProperties& properties) {
+    std::string line = analyticEvent.value();
+    if (properties.empty()) return line;
+    line += " {";
+    bool first = true;
+    for (const auto& [name, value] : properties) {
+        line += (first ? "" : ", ") + name + ": " + ToText(value);
+        first = false;
+    }
+    return line + "}";
+}
+
+void AnalyticsController::IdentifyUser(const std::string& userId) {
+    DebugEx::Log("Analytics: user " + userId);
+}
+
+void AnalyticsController::SendEvent(const AnalyticEvent& analyticEvent,
+                                    const AnalyticProperties& properties) {
+    DebugEx::Log("Analytics: " + Describe(analyticEvent, properties));
+}
+
+void AnalyticsController::SetUserProperty(const std::string& property, long long value) {
+    DebugEx::Log("Analytics: user property " + property + " = " + std::to_string(value));
+}
+
+}  // namespace varnholt
