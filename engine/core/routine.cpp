@@ -51,4 +51,13 @@ Task<void> WhenAll(std::vector<Task<void>> tasks) {
     for (auto& task : tasks) co_await task;
 }
 
+Task<WaitResult> WaitUntil(std::function<bool()> condition, CancellationToken token) {
+    while (!condition()) {
+        // Kept out of the condition (see the compiler trap in routine.h).
+        WaitResult result = co_await NextFrame(&token);
+        if (result == WaitResult::Cancelled) co_return WaitResult::Cancelled;
+    }
+    co_return WaitResult::Completed;
+}
+
 }  // namespace engine

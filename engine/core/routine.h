@@ -8,14 +8,21 @@
 //   Seconds(s)       resumes once s seconds of scaled time have passed (s <= 0: at once).
 //   RealSeconds(s)   the same on unscaled time.
 //   WhenAll(tasks)   waits for every task; the first exception among them is rethrown.
+//   WaitUntil(f)     resumes in the first routine phase where f() holds.
 //
 // Every wait takes an optional CancellationToken and gives WaitResult::Cancelled when the
 // token is cancelled first (resumed synchronously inside Cancel()).
 // Routines started through Component::StartRoutine end when the component is destroyed.
+//
+// Compiler trap (g++ 12): never co_await a temporary inside an `if`, `while` or `switch`
+// condition, e.g. `if (co_await NextFrame(&t) == WaitResult::Cancelled)`: the coroutine is
+// resumed at a wrong address and crashes. Bind the result first:
+// `WaitResult r = co_await NextFrame(&t); if (r == ...)`.
 #pragma once
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -255,5 +262,8 @@ private:
 
 // Waits for every task; they already run side by side, since tasks start at once.
 Task<void> WhenAll(std::vector<Task<void>> tasks);
+
+// Checks once per frame (first at once) until the condition holds.
+Task<WaitResult> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 
 }  // namespace engine

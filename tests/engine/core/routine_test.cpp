@@ -227,3 +227,28 @@ TEST(Routine, AnUnawaitedExceptionIsLoggedAsAnError) {
     EXPECT_NE(errors[0].find("broken rigging"), std::string::npos);
 }
 }  // namespace
+
+namespace {
+Task<void> UntilFlag(const bool* flag, WaitResult* result, engine::CancellationToken token) {
+    *result = co_await engine::WaitUntil([flag] { return *flag; }, token);
+}
+
+TEST(Routine, WaitUntilChecksOncePerFrameAndCanBeCancelled) {
+    World world;
+    bool flag = false;
+    WaitResult first = WaitResult::Cancelled, second = WaitResult::Completed;
+    CancellationSource source;
+    Task<void> a = UntilFlag(&flag, &first, {});
+    Task<void> b = UntilFlag(&flag, &second, source.token());
+    world.Step(0.0f);
+    EXPECT_FALSE(a.done());
+    source.Cancel();
+    EXPECT_TRUE(b.done());
+    EXPECT_EQ(second, WaitResult::Cancelled);
+    flag = true;
+    EXPECT_FALSE(a.done()) << "the condition is read in the routine phase";
+    world.Step(0.0f);
+    EXPECT_TRUE(a.done());
+    EXPECT_EQ(first, WaitResult::Completed);
+}
+}  // namespace
