@@ -7,7 +7,7 @@
 namespace varnholt {
 
 namespace {
-struct OptionSpec {
+struct OptionRow {
     const char* name;
     const char* argument;  // nullptr for a flag
     const char* help;
@@ -21,8 +21,8 @@ bool ParseInteger(const std::string& text, Int& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionRow>& Options() {
+    static const std::vector<OptionRow> options = {
         {"--help", nullptr, "print this help and exit", nullptr},
         {"--version", nullptr, "print the version and exit", nullptr},
         {"--headless", nullptr, "run with no window, sound device or GPU, on a simulated clock",
@@ -58,7 +58,7 @@ const std::vector<OptionSpec>& Options() {
 std::string CommandLineUsage() {
     std::ostringstream out;
     out << "Usage: varnholt [options]\n\nOptions:\n";
-    for (const OptionSpec& o : Options()) {
+    for (const OptionRow& o : Options()) {
         std::string left = std::string(o.name) + (o.argument ? std::string(" ") + o.argument : "");
         out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << o.help
             << "\n";
@@ -86,16 +86,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             result.output = std::string("varnholt ") + VARNHOLT_VERSION;
             return result;
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& o : Options())
-            if (arg == o.name) spec = &o;
-        if (!spec) return fail("unknown option '" + arg + "'");
+        const OptionRow* row = nullptr;
+        for (const OptionRow& o : Options())
+            if (arg == o.name) row = &o;
+        if (!row) return fail("unknown option '" + arg + "'");
         std::string value;
-        if (spec->argument) {
-            if (i + 1 >= args.size()) return fail(arg + " needs " + spec->argument);
+        if (row->argument) {
+            if (i + 1 >= args.size()) return fail(arg + " needs " + row->argument);
             value = args[++i];
         }
-        std::string error = spec->apply(result.options, value);
+        std::string error = row->apply(result.options, value);
         if (!error.empty()) return fail(error);
     }
     return result;
