@@ -121,6 +121,7 @@ Sound MakeAmbience() {
     AddLoopReverb(gulls, 0.7, 0.3, 0.6);
     for (size_t i = 0; i < loop.size(); ++i) loop.s[i] += gulls.s[i] * 0.08;
 
+    RemoveDc(loop.s, R, true);
     Normalise(loop.s, -3.0);
     return {"SeaAmbiance", int(R), std::move(loop.s), true};
 }

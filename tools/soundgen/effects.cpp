@@ -47,6 +47,7 @@ void MixAt(std::vector<double>& dst, const std::vector<double>& src, double at, 
 }
 
 std::vector<double> Finish(std::vector<double> s, double peakDb, double fadeOut = 0.02) {
+    RemoveDc(s, R, false);
     FadeEdges(s, R, 0.0005, fadeOut);
     Normalise(s, peakDb);
     return s;

@@ -220,6 +220,7 @@ Sound MakeSoundtrack() {
     }
 
     AddLoopReverb(mix, 0.55, 0.5, 0.22);
+    RemoveDc(mix.s, R, true);
     Normalise(mix.s, -2.0);
     SoftLimit(mix.s, 0.85);
     return {"WorldSoundtrack", int(R), std::move(mix.s), true};

@@ -151,6 +151,24 @@ void SoftLimit(std::vector<double>& s, double threshold) {
     }
 }
 
+void RemoveDc(std::vector<double>& s, double rate, bool loop) {
+    if (s.empty()) return;
+    if (loop) {
+        double mean = 0;
+        for (double v : s) mean += v;
+        mean /= double(s.size());
+        for (double& v : s) v -= mean;
+        return;
+    }
+    double r = std::exp(-2 * kPi * 10 / rate), x1 = 0, y1 = 0;
+    for (double& v : s) {
+        double y = v - x1 + r * y1;
+        x1 = v;
+        y1 = y;
+        v = y;
+    }
+}
+
 void FadeEdges(std::vector<double>& s, double rate, double inSeconds, double outSeconds) {
     size_t in = std::min(s.size(), size_t(inSeconds * rate));
     size_t out = std::min(s.size(), size_t(outSeconds * rate));

@@ -93,7 +93,7 @@ public:
             double q = p - width;
             if (q < 0) q += 1;
             v -= PolyBlep(q, dt);
-            return v;
+            return v - (2 * width - 1);  // centred: no DC whatever the width
         });
     }
     double Triangle(double freq, double rate) {
@@ -177,6 +177,8 @@ double Rms(const std::vector<double>& s);
 void Normalise(std::vector<double>& s, double peakDb);
 // Gentle saturation above `threshold` so peaks round off instead of clipping.
 void SoftLimit(std::vector<double>& s, double threshold);
+// Removes any constant offset: a loop loses its mean, a one-shot goes through a 10 Hz high-pass.
+void RemoveDc(std::vector<double>& s, double rate, bool loop);
 // Short fades so one-shots start and end at zero.
 void FadeEdges(std::vector<double>& s, double rate, double inSeconds, double outSeconds);
 // Runs a reverb over a loop twice around, so the result is seamless, and mixes it in.
