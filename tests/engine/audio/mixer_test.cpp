@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "audio_test_util.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_test_util.h"
 #include "engine/core/world.h"
 #include "support/log_capture.h"
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "audio_test_util.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_test_util.h"
 #include "engine/core/world.h"
 #include "support/log_capture.h"
 
