@@ -69,11 +69,12 @@ std::vector<double> GenericButton() {
 
 std::vector<double> SkipDialogue() {
     Noise n(2);
-    Biquad bp;
+    Biquad bp, soft;
+    soft.Set(Biquad::LowPass, 6000, 0.7, R);
     auto s = Render(0.2, [&](double t) {
-        double centre = 1500 * std::pow(5000.0 / 1500.0, std::min(t / 0.12, 1.0));
-        bp.Set(Biquad::BandPass, centre, 1.2, R);
-        return bp.Process(n.White()) * SmoothGate(t, 0.03, 0.02, 0.13);
+        double centre = 1200 * std::pow(3.5, std::min(t / 0.12, 1.0));
+        bp.Set(Biquad::BandPass, centre, 1.4, R);
+        return soft.Process(bp.Process(n.White())) * SmoothGate(t, 0.03, 0.02, 0.13);
     });
     return Finish(s, -6);
 }
@@ -128,11 +129,11 @@ std::vector<double> WaterHit() {
         double t = double(i) / R;
         double w = n.White();
         spray.Set(Biquad::BandPass, 600 + 2200 * std::exp(-t / 0.15), 0.7, R);
-        body.Set(Biquad::LowPass, 400 + 800 * std::exp(-t / 0.1), 0.7, R);
+        body.Set(Biquad::LowPass, 350 + 900 * std::exp(-t / 0.12), 0.7, R);
         double sp = spray.Process(w) * AttackDecay(t, 0.004, 0.22);
         double bd = body.Process(w) * AttackDecay(t, 0.002, 0.12) * 1.5;
         double pl = plunk.Sine(180 + 380 * std::exp(-t / 0.02), R) * AttackDecay(t, 0.001, 0.05);
-        s[i] = sp * 1.2 + bd + pl * 0.7;
+        s[i] = sp * 1.2 + bd * 1.6 + pl * 0.7;
     }
     // Bubbles: little rising chirps as the water settles.
     for (int k = 0; k < 10; ++k) {
