@@ -1,4 +1,4 @@
-// Small helpers for the mixer tests: made-up clips and level measurement.
+// Made-up clips and level measurement for the mixer tests.
 #pragma once
 
 #include <cmath>
