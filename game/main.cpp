@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    // After the world, so it goes first; headless never opens a sound device.
+    auto audio = engine::AudioEngine::CreateForPlatform(headless);
+    audio->AttachTo(world);
     engine::FrameLoop loop(
         world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
     loop.SetFrameLimit(options.frames);

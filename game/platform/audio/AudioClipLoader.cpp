@@ -1,0 +1,52 @@
+#include "game/platform/audio/AudioClipLoader.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "engine/audio/audio_clip.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
+
+namespace varnholt {
+
+namespace {
+
+AudioClipLoadFunction& Override() {
+    static AudioClipLoadFunction load;
+    return load;
+}
+
+// A key is a plain name: never a path that could leave the audio folder.
+bool IsPlainName(const std::string& address) {
+    if (address.empty() || address.size() > 200) return false;
+    for (char c : address)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+std::shared_ptr<const engine::AudioClip> LoadFromContentFolder(const std::string& address) {
+    if (!IsPlainName(address)) {
+        DebugEx::LogError(DebugLoggerChannels::kAudio, "Invalid audio address \"" + address + "\"");
+        return nullptr;
+    }
+    std::filesystem::path dir = std::filesystem::path(VARNHOLT_ASSETS_DIR) / "audio";
+    for (const char* extension : {".wav", ".ogg"}) {
+        std::filesystem::path path = dir / (address + extension);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec))
+            return engine::AudioClip::LoadFile(path.string());
+    }
+    DebugEx::LogError(DebugLoggerChannels::kAudio, "No audio asset \"" + address + "\"");
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> LoadAudioClip(const std::string& address) {
+    if (Override()) return Override()(address);
+    return LoadFromContentFolder(address);
+}
+
+void SetAudioClipLoadFunction(AudioClipLoadFunction load) { Override() = std::move(load); }
+
+}  // namespace varnholt
