@@ -29,6 +29,10 @@ public:
     VirtualAxis& operator=(const VirtualAxis&) = delete;
 
     const std::string& name() const { return _name; }
+    // Renaming is for objects not registered (authored names are set before enabling).
+    void SetName(std::string name) {
+        if (!_registered) _name = std::move(name);
+    }
     bool fallback() const { return _fallback; }
     float value() const { return _value; }
     void SetValue(float value) { _value = value; }
@@ -51,6 +55,9 @@ public:
     VirtualButton& operator=(const VirtualButton&) = delete;
 
     const std::string& name() const { return _name; }
+    void SetName(std::string name) {
+        if (!_registered) _name = std::move(name);
+    }
     bool fallback() const { return _fallback; }
     bool pressed() const { return _pressed; }
     void Pressed() { SetPressed(true); }
