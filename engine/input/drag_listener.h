@@ -1,8 +1,10 @@
 // Forwards pointer-down, drag and pointer-up of one pointer to a listener (an on-screen
 // control). The user interface's pointer events may call the On... operations; with a hit
-// test set, the listener also follows the raw input itself: the first touch (or, without a
-// touch screen, the left mouse button) that goes down where the hit test says yes is captured
-// and followed until it lifts.
+// test set, the listener also follows the raw input itself (at the start of each frame): a
+// touch (or, without a touch screen, the left mouse button) that goes down where the hit test
+// says yes is captured and followed until it lifts. A press goes to one listener only: the
+// one on top (highest `layer`, then the one enabled last), as a canvas hands a press to the
+// element drawn over the others.
 #pragma once
 
 #include <functional>
@@ -37,6 +39,7 @@ public:
     void SetListener(Component* owner, IDragHandler* handler);
     // Screen pixels → whether a press there belongs to this control.
     std::function<bool(Vector2)> hitTest;
+    int layer = 0;
 
     void OnPointerDown(const PointerEventData& data);
     void OnDrag(const PointerEventData& data);
@@ -49,12 +52,15 @@ protected:
     void OnDisable() override;
 
 private:
-    void Follow();
+    static void FollowAll();
+    // Follows the captured pointer; true while it is still down.
+    bool FollowCaptured();
+    void Press(int pointerId, Vector2 position);
     IDragHandler* handler() const { return _owner.get() ? _handler : nullptr; }
 
     Ref<Component> _owner;
     IDragHandler* _handler = nullptr;
-    ScopedSubscription<> _frame;
+    uint64_t _enableSerial = 0;
     bool _captured = false;
     PointerEventData _data;
 };

@@ -48,6 +48,8 @@ void UIInputJoystick::Start() {
         if (_movementAreaObject) listenerObject = _movementAreaObject;
     }
     _dragListener = listenerObject->AddComponent<engine::DragListener>();
+    // A dynamic joystick's area lies behind the other controls: they get their presses first.
+    if (isDynamicJoystick) _dragListener->layer = -1;
     _dragListener->SetListener(this, this);
     _dragListener->hitTest = [this](engine::Vector2 p) { return HitTest(p); };
 }

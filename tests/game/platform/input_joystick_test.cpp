@@ -186,3 +186,29 @@ TEST_F(InputJoystickTest, VirtualThumbstick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputJoystickTest, APressGoesToTheControlOnTopOnly) {
+    UIInputJoystick* aim = Make([](UIInputJoystick&) {});
+    UIInputJoystick* move = Make([](UIInputJoystick& j) {
+        j.isDynamicJoystick = true;  // catches presses anywhere on the screen
+        j.xAxis.SetName("MovementHorizontal");
+        j.yAxis.SetName("MovementVertical");
+        j.button.SetName("");
+    });
+    Step();
+    driver.TouchDown(0, {200, 200});  // on the fixed joystick
+    driver.TouchDown(1, {700, 300});  // elsewhere
+    Step();
+    EXPECT_TRUE(aim->joystickHeld);
+    EXPECT_TRUE(move->joystickHeld);
+    EXPECT_EQ(move->joystickPosition, Vector2(700, 300));
+    driver.TouchMove(0, {200, 230});
+    driver.TouchMove(1, {670, 300});
+    Step();
+    EXPECT_EQ(aim->Value(), Vector2(0, 0.4f));
+    EXPECT_EQ(move->Value(), Vector2(-0.4f, 0));
+}
+
+}  // namespace
