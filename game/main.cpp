@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "game/app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    // Input events reach the state at each frame's start (a second attach by the window is
+    // harmless).
+    engine::InputSystem::AttachTo(world);
     engine::FrameLoop loop(
         world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
     loop.SetFrameLimit(options.frames);

@@ -366,7 +366,14 @@ InputEvent InputEvent::FocusLost() {
 
 // ---- the writer ----------------------------------------------------------------------------
 
-void InputSystem::Submit(InputEvent event) { S().queue.push_back(std::move(event)); }
+void InputSystem::Submit(InputEvent event) {
+    using T = InputEvent::Type;
+    // Screen facts have no frame edges; services that start before the first frame read them.
+    if (event.type == T::ScreenSize || event.type == T::ScreenDpi || event.type == T::TouchSupport)
+        Apply(event);
+    else
+        S().queue.push_back(std::move(event));
+}
 
 void InputSystem::BeginFrame() {
     State& s = S();

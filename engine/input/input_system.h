@@ -2,11 +2,13 @@
 //
 // Everything that changes input is an InputEvent submitted here: the window's SDL events
 // (HandleSdlEvent translates them) and the headless driver's injected touches, keys and axes
-// go the same way. Submitted events wait in a queue; BeginFrame, once at the start of every
-// frame, first ends the previous frame (clears this-frame edges, applies releases that came in
-// the same frame as their press, drops ended touches) and then applies the queue in order.
-// Calling BeginFrame twice in one frame only applies what was queued since: the window may
-// pump its events before or after the world's frame-start hook without losing a frame edge.
+// go the same way. The screen's size, density and touch support apply at once (services that
+// start before the first frame read them); every other event waits in a queue; BeginFrame, once at
+// the start of every frame, first ends the previous frame (clears this-frame edges, applies
+// releases that came in the same frame as their press, drops ended touches) and then applies the
+// queue in order. Calling BeginFrame twice in one frame only applies what was queued since: the
+// window may pump its events before or after the world's frame-start hook without losing a frame
+// edge.
 #pragma once
 
 #include <cstdint>

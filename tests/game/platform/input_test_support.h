@@ -41,7 +41,6 @@ constexpr float kFrame = 1.0f / 32;
 struct InputWorld : CleanInput {
     explicit InputWorld(float dpi, int width = 1000, int height = 800)
         : driver(&world, width, height, dpi) {
-        world.Step(kFrame);  // the screen and density arrive before the service starts
         engine::GameObject* go = world.CreateGameObject("Input");
         input = go->AddComponent<varnholt::InputController>();
         go->AddComponent<InputPump>()->input = input;
