@@ -389,8 +389,8 @@ void InputSystem::BeginFrame() {
     queue.swap(s.queue);
     for (const InputEvent& e : queue) Apply(e);
     if (newFrame) {
-        VirtualInput::BeginFrame();
         FrameBegun().Invoke();
+        VirtualInput::BeginFrame();
     }
 }
 

@@ -91,8 +91,9 @@ public:
     // Closes every opened controller (before SDL_Quit).
     static void DetachSdl();
 
-    // Raised once per frame at the end of BeginFrame, after the frame's events and the named
-    // virtual inputs are up to date.
+    // Raised once per frame in BeginFrame, once the frame's raw input is up to date and before
+    // the named virtual inputs are taken: on-screen controls that follow the raw input write
+    // here, so what they write is read in the same frame.
     static Event<>& frameBegunEvent();
 };
 

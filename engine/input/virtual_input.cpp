@@ -12,6 +12,7 @@ struct Name {
     std::vector<VirtualAxis*> axes;
     std::vector<VirtualButton*> buttons;
     bool held = false, down = false, up = false;
+    float axis = 0;  // taken at the start of the frame
 };
 
 struct Registry {
@@ -81,14 +82,20 @@ bool VirtualInput::ButtonExists(std::string_view name) {
     return n && HasPrimary(n->buttons);
 }
 
-float VirtualInput::GetAxisRaw(std::string_view name) {
-    const Name* n = Find(name);
-    if (!n || !HasPrimary(n->axes)) return 0;
-    for (const VirtualAxis* a : n->axes)
+namespace {
+float CurrentAxis(const Name& n) {
+    if (!HasPrimary(n.axes)) return 0;
+    for (const VirtualAxis* a : n.axes)
         if (!a->fallback() && a->value() != 0) return a->value();
-    for (const VirtualAxis* a : n->axes)
+    for (const VirtualAxis* a : n.axes)
         if (a->fallback() && a->value() != 0) return a->value();
     return 0;
+}
+}  // namespace
+
+float VirtualInput::GetAxisRaw(std::string_view name) {
+    const Name* n = Find(name);
+    return n ? n->axis : 0.0f;
 }
 
 bool VirtualInput::GetButton(std::string_view name) {
@@ -108,6 +115,7 @@ Event<>& VirtualInput::updateEvent() { return Update(); }
 
 void VirtualInput::BeginFrame() {
     for (auto& [key, n] : R().names) {
+        n.axis = CurrentAxis(n);
         bool primary = HasPrimary(n.buttons);
         bool held = false, pressedSince = false;
         for (VirtualButton* b : n.buttons) {

@@ -8,8 +8,10 @@
 // same name is registered, so they stand in for an on-screen control and are off whenever it
 // is (during cut-scenes, say).
 //
-// Held/pressed/released of a name are taken once per frame, at the start of the frame, for
-// every reader alike: a change written during frame N reads as pressed or released during
+// A name's axis value and its button's held/pressed/released are taken together once per
+// frame, at the start of the frame (after the controls that follow the raw input have
+// written), so every reader of the frame sees the same, consistent values: an axis and a
+// button written together are read together. A change written later in frame N reads from
 // frame N+1. A press and release written within one frame still read as one frame held.
 #pragma once
 
@@ -88,7 +90,7 @@ public:
 
     static bool AxisExists(std::string_view name);
     static bool ButtonExists(std::string_view name);
-    // 0 for an unknown name.
+    // As taken at the start of the frame; 0 for an unknown name.
     static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);

@@ -179,17 +179,23 @@ TEST_F(InputStateTest, VirtualButtonEdgesAreTakenAtFrameStart) {
 TEST_F(InputStateTest, FallbacksCountOnlyWhileAControlOfTheNameIsRegistered) {
     engine::VirtualAxis stick("MovementHorizontal");
     engine::VirtualAxis keys("MovementHorizontal", true);
+    auto read = [] { return engine::VirtualInput::GetAxisRaw("MovementHorizontal"); };
     engine::VirtualInput::Register(keys);
     keys.SetValue(-1);
-    EXPECT_FLOAT_EQ(engine::VirtualInput::GetAxisRaw("MovementHorizontal"), 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(read(), 0.0f);
     EXPECT_FALSE(engine::VirtualInput::AxisExists("MovementHorizontal"));
 
     engine::VirtualInput::Register(stick);
-    EXPECT_FLOAT_EQ(engine::VirtualInput::GetAxisRaw("MovementHorizontal"), -1.0f);
+    EXPECT_FLOAT_EQ(read(), 0.0f);  // taken at the frame's start
+    Step();
+    EXPECT_FLOAT_EQ(read(), -1.0f);
     stick.SetValue(0.25f);  // the on-screen control wins while it is off centre
-    EXPECT_FLOAT_EQ(engine::VirtualInput::GetAxisRaw("MovementHorizontal"), 0.25f);
+    Step();
+    EXPECT_FLOAT_EQ(read(), 0.25f);
     engine::VirtualInput::Unregister(stick);
-    EXPECT_FLOAT_EQ(engine::VirtualInput::GetAxisRaw("MovementHorizontal"), 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(read(), 0.0f);
 }
 
 TEST_F(InputStateTest, ADestroyedVirtualInputUnregistersItself) {

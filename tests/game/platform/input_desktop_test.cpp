@@ -66,10 +66,11 @@ TEST_F(InputDesktopTest, KeyboardAndControllerFeedTheSameAxes) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         r.press(driver);
-        Step();
+        Step();  // the axis watcher sees it
+        Step();  // the game reads it
         EXPECT_NEAR(Axis(r.axis), r.value, 1e-6);
         r.release(driver);
-        Step();
+        Step(2);
         EXPECT_EQ(Axis(r.axis), 0.0f);
     }
 }
@@ -129,11 +130,13 @@ TEST_F(InputDesktopTest, TheOnScreenJoystickAndInjectedAxesComeFirst) {
     Step();
     move->OnPointerDown({0, {200, 200}, {200, 200}, nullptr});
     move->OnDrag({0, {170, 200}, {200, 200}, nullptr});
+    Step();
     EXPECT_FLOAT_EQ(Axis("MovementHorizontal"), -0.4f);
     move->OnPointerUp({});
+    Step();
     EXPECT_FLOAT_EQ(Axis("MovementHorizontal"), 1.0f);
     driver.SetAxis("MovementHorizontal", -0.25f);  // the automatic player's value
-    Step();
+    Step(2);
     EXPECT_FLOAT_EQ(Axis("MovementHorizontal"), -0.25f);
 }
 

@@ -107,29 +107,26 @@ TEST_F(InputJoystickTest, ADynamicJoystickMovesToThePressAndFadesInOnRealTime) {
     engine::Time::SetTimeScale(1);
 }
 
-TEST_F(InputJoystickTest, InjectedTouchesDriveTheNamedAxesAndButton) {
+TEST_F(InputJoystickTest, InjectedTouchesDriveTheNamedAxesAndButtonInTheSameFrame) {
     UIInputJoystick* j = Make([](UIInputJoystick&) {});
     Step();  // first activation: its drag listener follows the touches
     ASSERT_NE(j->dragListener(), nullptr);
     driver.TouchDown(0, {900, 700});  // outside: ignored
     driver.TouchDown(1, {210, 190});
-    Step();  // frame 1: the press reaches the joystick
-    EXPECT_TRUE(j->joystickHeld);
-    EXPECT_FALSE(VirtualInput::GetButton("ActionJoystick"));
-    driver.TouchMove(1, {210, 220});
-    Step();  // frame 2: the button reads pressed
-    EXPECT_TRUE(VirtualInput::GetButtonDown("ActionJoystick"));
-    EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("AimVertical"), 0.4f);
     Step();
+    EXPECT_TRUE(j->joystickHeld);
+    EXPECT_TRUE(VirtualInput::GetButtonDown("ActionJoystick"));
+    driver.TouchMove(1, {210, 220});
+    Step();
+    EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("AimVertical"), 0.4f);
     EXPECT_TRUE(VirtualInput::GetButton("ActionJoystick"));
     EXPECT_FALSE(VirtualInput::GetButtonDown("ActionJoystick"));
     driver.TouchUp(1);
-    Step();  // the lift reaches the joystick
+    Step();
     EXPECT_FALSE(j->joystickHeld);
-    EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("AimVertical"), 0.0f);
-    Step();  // and the button reads released
     EXPECT_TRUE(VirtualInput::GetButtonUp("ActionJoystick"));
     EXPECT_FALSE(VirtualInput::GetButton("ActionJoystick"));
+    EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("AimVertical"), 0.0f);
     Step();
     EXPECT_FALSE(VirtualInput::GetButtonUp("ActionJoystick"));
 }
