@@ -119,6 +119,11 @@ void CloseController(SDL_JoystickID id) {
     Log::Info("Game controller disconnected");
 }
 
+bool IsTouchPad(SDL_TouchID id) {
+    SDL_TouchDeviceType type = SDL_GetTouchDeviceType(id);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 // SDL's y grows downwards; ours grows upwards from the bottom edge.
 Vector2 FromWindow(float x, float y) { return Vector2(x, static_cast<float>(g_height) - y); }
 
@@ -157,7 +162,8 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            // Touch pads are not screens: their fingers stay the mouse's business.
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || IsTouchPad(e.tfinger.touchId)) break;
             // Touch coordinates are 0..1 over the window.
             Vector2 p(e.tfinger.x * static_cast<float>(g_width),
                       (1.0f - e.tfinger.y) * static_cast<float>(g_height));
@@ -213,7 +219,11 @@ void InputSystem::AttachSdlWindow(void* sdlWindow) {
         if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0)
             Submit(InputEvent::ScreenDpi(ddpi));
     }
-    Submit(InputEvent::TouchSupport(SDL_GetNumTouchDevices() > 0));
+    bool touchScreen = false;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        touchScreen =
+            touchScreen || SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
+    Submit(InputEvent::TouchSupport(touchScreen));
     // Controllers already plugged in arrive as added events; opening twice is refused anyway.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
 }
