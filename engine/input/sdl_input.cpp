@@ -120,6 +120,7 @@ void CloseController(SDL_JoystickID id) {
 }
 
 bool IsTouchPad(SDL_TouchID id) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;  // SDL knows its touch devices only then
     SDL_TouchDeviceType type = SDL_GetTouchDeviceType(id);
     return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }
@@ -220,7 +221,7 @@ void InputSystem::AttachSdlWindow(void* sdlWindow) {
             Submit(InputEvent::ScreenDpi(ddpi));
     }
     bool touchScreen = false;
-    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    for (int i = 0; SDL_WasInit(SDL_INIT_VIDEO) && i < SDL_GetNumTouchDevices(); ++i)
         touchScreen =
             touchScreen || SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
     Submit(InputEvent::TouchSupport(touchScreen));

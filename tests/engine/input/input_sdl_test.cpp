@@ -103,4 +103,27 @@ TEST_F(SdlInputTest, AVirtualControllerIsHotPluggedThroughTheControllerApi) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+TEST_F(SdlInputTest, AWindowGivesItsSizeAndTouchesOfUnknownPadsStillCount) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    engine::InputSystem::AttachSdlWindow(window);
+    EXPECT_EQ(Input::screenWidth(), 320);  // at once: services starting now read it
+    EXPECT_EQ(Input::screenHeight(), 200);
+    EXPECT_FALSE(Input::touchSupported());  // no touch screen here
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 77;  // a device SDL does not list: not known to be a touch pad
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+    Feed(finger);
+    Pump();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, engine::Vector2(80, 100));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
