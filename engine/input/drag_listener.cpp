@@ -23,6 +23,8 @@ Listeners& L() {
 
 }  // namespace
 
+DragListener::~DragListener() { std::erase(L().enabled, this); }
+
 void DragListener::SetListener(Component* owner, IDragHandler* handler) {
     _owner = owner;
     _handler = handler;

@@ -35,6 +35,7 @@ public:
 
 class DragListener : public Component {
 public:
+    ~DragListener() override;
     // `owner` is the component behind `handler`; once it is gone nothing is forwarded.
     void SetListener(Component* owner, IDragHandler* handler);
     // Screen pixels → whether a press there belongs to this control.
