@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "game/app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     // After the world, so it goes first; headless never opens a sound device.
     auto audio = engine::AudioEngine::CreateForPlatform(headless);
     audio->AttachTo(world);
+    // Input events reach the state at each frame's start (a second attach by the window is
+    // harmless).
+    engine::InputSystem::AttachTo(world);
     engine::FrameLoop loop(
         world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
     loop.SetFrameLimit(options.frames);

@@ -1,0 +1,21 @@
+// Forward declarations of the input module.
+#pragma once
+
+namespace engine {
+enum class KeyCode : int;
+enum class MouseButton : int;
+enum class TouchPhase : int;
+enum class GamepadButton : int;
+enum class GamepadAxis : int;
+struct Touch;
+struct InputEvent;
+struct PointerEventData;
+class Input;
+class InputSystem;
+class InputDriver;
+class VirtualAxis;
+class VirtualButton;
+class VirtualInput;
+class DragListener;
+class IDragHandler;
+}  // namespace engine

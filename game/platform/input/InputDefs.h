@@ -1,0 +1,26 @@
+// Units, thresholds and the gesture enumerations of the input service.
+#pragma once
+
+namespace varnholt {
+
+enum class eTouchAction { NONE = 0, DOWN = 1, LONG_PRESS = 2, TAP = 3, SWIPE = 4, DRAG = 5 };
+enum class eAxis { NONE = 0, X = 1, Y = 2, Z = 3 };
+enum class eDirection { None = 0, Down = 1, Up = 2, Left = 3, Right = 4 };
+
+class InputDefs {
+public:
+    // Pixels per inch; 0 until the input service starts (InputController::GetDpi).
+    static inline float dpi = 0;
+
+    static constexpr float kLongPressTime = 0.5f;    // seconds
+    static constexpr float kDragThreshold = 10.0f;   // touch units
+    static constexpr float kSwipeThreshold = 20.0f;  // touch units per second
+    static constexpr float kPinchDelay = 0.2f;       // seconds
+
+    // A touch unit is `dpi` pixels.
+    static float TouchUnitsToPixels(float units) { return dpi * units; }
+    // 0 while no density is known.
+    static float PixelsToTouchUnits(float pixels) { return dpi > 0 ? pixels / dpi : 0.0f; }
+};
+
+}  // namespace varnholt
