@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+namespace {
+using namespace engine;
+using test::PhysicsJournal;
+using test::PhysicsTest;
+
+// A ship (one body, a hull box and a bow sphere on a child) sails through a static trigger.
+class TriggerCounting : public PhysicsTest {
+protected:
+    GameObject* ship = nullptr;
+    GameObject* bow = nullptr;
+    Rigidbody* rb = nullptr;
+    GameObject* range = nullptr;
+    PhysicsJournal* rangeJournal = nullptr;
+    PhysicsJournal* shipJournal = nullptr;
+
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        ship = Object("ship", {-10, 0, 0});
+        Box(ship, {2, 1, 2});
+        rb = Body(ship, 1);
+        bow = Object("bow", {}, &ship->transform());
+        bow->transform().SetLocalPosition({2, 0, 0});
+        Sphere(bow, 0.5f);
+        range = Object("range", {0, 0, 0});
+        Sphere(range, 3, true);
+        rangeJournal = range->AddComponent<PhysicsJournal>();
+        shipJournal = ship->AddComponent<PhysicsJournal>();
+        rb->SetVelocity({10, 0, 0});
+    }
+};
+
+TEST_F(TriggerCounting, EveryColliderOfABodyEntersAndExitsOnItsOwn) {
+    Steps(100);  // from x = −10 to x = 10 and on
+    EXPECT_EQ(rangeJournal->lines,
+              (std::vector<std::string>{"trigger-enter:bow", "trigger-enter:ship",
+                                        "trigger-exit:bow", "trigger-exit:ship"}));
+    // The body's object hears its colliders' overlaps too, the bow's included.
+    EXPECT_EQ(shipJournal->Count("trigger-enter:range"), 2);
+    EXPECT_EQ(shipJournal->Count("trigger-exit:range"), 2);
+}
+
+TEST_F(TriggerCounting, EnterHappensWhenShapesTouchNotWhenBoundsDo) {
+    // The bow sphere (radius 0.5 at x + 2) touches the range (radius 3) once x + 2.5 > −3.
+    rb->SetVelocity({0, 0, 0});
+    rb->SetPosition({-4.8f, 2.8f, 0});  // the bow's bounds overlap the range's, its shape not
+    Steps(2);
+    EXPECT_TRUE(rangeJournal->lines.empty());
+    rb->SetPosition({-5.4f, 0, 0});
+    Steps(2);
+    EXPECT_EQ(rangeJournal->lines, (std::vector<std::string>{"trigger-enter:bow"}));
+}
+
+TEST_F(TriggerCounting, SwitchedOffCollidersStopReportingWithoutExits) {
+    rb->SetVelocity({0, 0, 0});
+    rb->SetPosition({0, 0, 0});
+    Steps(2);
+    ASSERT_EQ(rangeJournal->Count("trigger-enter"), 2);
+    bow->SetActive(false);
+    Steps(2);
+    EXPECT_EQ(rangeJournal->Count("trigger-exit"), 0) << "switched off: no exit";
+    bow->SetActive(true);
+    Steps(2);
+    EXPECT_EQ(rangeJournal->Count("trigger-enter:bow"), 2) << "back on: a fresh enter";
+    range->GetComponent<SphereCollider>()->SetEnabled(false);
+    rb->SetPosition({30, 0, 0});
+    Steps(2);
+    EXPECT_EQ(rangeJournal->Count("trigger-exit"), 0) << "a switched-off trigger reports nothing";
+}
+
+TEST_F(TriggerCounting, DestroyingAnObjectReportsNoExits) {
+    rb->SetVelocity({0, 0, 0});
+    rb->SetPosition({0, 0, 0});
+    Steps(2);
+    ASSERT_EQ(rangeJournal->Count("trigger-enter"), 2);
+    world.Destroy(ship);
+    Steps(3);
+    EXPECT_EQ(rangeJournal->Count("trigger-exit"), 0);
+    EXPECT_EQ(physics.bodyCount(), 0u);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+}
+
+TEST_F(PhysicsTest, StaticGeometryAloneNeverReports) {
+    GameObject* sea = Object("sea");
+    Box(sea, {100, 1, 100}, true);
+    auto* journal = sea->AddComponent<PhysicsJournal>();
+    GameObject* island = Object("island");
+    Sphere(island, 5);
+    GameObject* item = Object("item", {3, 0, 0});  // a trigger without a body
+    Sphere(item, 1, true);
+    Steps(3);
+    EXPECT_TRUE(journal->lines.empty());
+}
+
+TEST_F(PhysicsTest, CollisionEnterCarriesContactPointsNormalsAndRelativeVelocity) {
+    GameObject* floor = Object("floor", {0, -0.5f, 0});
+    Box(floor, {20, 1, 20});
+    auto* floorJournal = floor->AddComponent<PhysicsJournal>();
+    GameObject* ball = Object("ball", {2, 3, 1});
+    Sphere(ball, 0.5f);
+    Body(ball, 1, true);
+    auto* ballJournal = ball->AddComponent<PhysicsJournal>();
+    Steps(100);
+    ASSERT_EQ(ballJournal->Count("collision-enter:floor"), 1) << "rests without flicker";
+    ASSERT_EQ(floorJournal->Count("collision-enter:ball"), 1);
+    EXPECT_EQ(ballJournal->Count("collision-exit"), 0);
+    const Collision& c = ballJournal->collisions.at(0);
+    EXPECT_EQ(c.thisCollider->gameObject(), ball);
+    EXPECT_EQ(c.gameObject(), floor);
+    EXPECT_EQ(c.rigidbody, nullptr);
+    ASSERT_FALSE(c.contacts.empty());
+    for (const ContactPoint& p : c.contacts) {
+        EXPECT_NEAR(p.point.x, 2, 0.05f);
+        EXPECT_NEAR(p.point.y, 0, 0.1f) << "within the step's penetration";
+        EXPECT_NEAR(p.point.z, 1, 0.05f);
+        EXPECT_NEAR(p.normal.y, 1, 1e-3f) << "from the floor towards the ball";
+    }
+    // It fell about 2.5 units: about 7 units per second, downwards relative to the floor.
+    EXPECT_NEAR(c.relativeVelocity.y, -7, 0.5f);
+    const Collision& f = floorJournal->collisions.at(0);
+    EXPECT_NEAR(f.contacts.at(0).normal.y, -1, 1e-3f);
+    EXPECT_NEAR(f.relativeVelocity.y, 7, 0.5f);
+    EXPECT_NE(f.rigidbody, nullptr);
+
+    // Lifted away: one exit each.
+    ball->GetComponent<Rigidbody>()->SetPosition({2, 5, 1});
+    Steps(1);
+    EXPECT_EQ(ballJournal->Count("collision-exit:floor"), 1);
+    EXPECT_EQ(floorJournal->Count("collision-exit:ball"), 1);
+}
+
+TEST_F(PhysicsTest, LayersAndTheCollisionMatrix) {
+    int ships = PhysicsLayers::GetOrAddLayer("Ship");
+    int ghosts = PhysicsLayers::GetOrAddLayer("Ghost");
+    ASSERT_GE(ships, 8);
+    ASSERT_NE(ships, ghosts);
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Ship"), ships);
+    EXPECT_EQ(PhysicsLayers::GetMask({"Ship", "Ghost", "Nope"}), (1u << ships) | (1u << ghosts));
+    physics.IgnoreLayerCollision(ships, ghosts);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(ghosts, ships));
+
+    GameObject* ghostFloor = Object("ghostFloor", {0, -0.5f, 0});
+    Box(ghostFloor, {20, 1, 20})->SetLayer(ghosts);
+    GameObject* ghostTrigger = Object("ghostTrigger", {0, 1, 0});
+    Box(ghostTrigger, {4, 1, 4}, true)->SetLayer(ghosts);
+    auto* ghostJournal = ghostTrigger->AddComponent<PhysicsJournal>();
+    GameObject* floor = Object("floor", {0, -5.5f, 0});
+    Box(floor, {20, 1, 20});
+    GameObject* crate = Object("crate", {0, 3, 0});
+    Box(crate, {1, 1, 1})->SetLayer(ships);
+    Body(crate, 1, true);
+    Steps(150);
+    EXPECT_NEAR(crate->transform().position().y, -4.5f, 0.05f) << "fell through the ghost floor";
+    EXPECT_TRUE(ghostJournal->lines.empty()) << "and through the ghost trigger unheard";
+
+    // Allowed again: a second crate lands on the ghost floor.
+    physics.IgnoreLayerCollision(ships, ghosts, false);
+    GameObject* crate2 = Object("crate2", {5, 3, 5});
+    Box(crate2, {1, 1, 1})->SetLayer(ships);
+    Body(crate2, 1, true);
+    Steps(150);
+    EXPECT_NEAR(crate2->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ListenersMayDestroyAndSwitchOffDuringDelivery) {
+    GameObject* zone = Object("zone");
+    Box(zone, {4, 4, 4}, true);
+    struct Eater : Component, ITriggerListener {
+        int heard = 0;
+        void OnTriggerEnter(Collider& other) override {
+            ++heard;
+            other.SetEnabled(false);
+            Destroy(other.gameObject());
+        }
+    };
+    auto* eater = zone->AddComponent<Eater>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* shot = Object("shot" + std::to_string(i), {0.5f * i, 0, 0});
+        Sphere(shot, 0.2f, true);
+        Body(shot)->SetIsKinematic(true);
+    }
+    Steps(3);
+    EXPECT_EQ(eater->heard, 3);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+}
+
+}  // namespace
