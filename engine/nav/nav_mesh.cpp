@@ -296,11 +296,16 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) const {
     float startPt[3], endPt[3];
     impl.query->findNearestPoly(start, startExtents, &impl.filter, &startRef, startPt);
     if (!startRef) return false;
-    // Horizontally the destination may lie anywhere: the nearest point of the whole mesh.
-    const float span = std::max(impl.bmax[0] - impl.bmin[0], impl.bmax[2] - impl.bmin[2]) * 2 +
-                       std::fabs(to.x) + std::fabs(to.z);
-    const float endExtents[3] = {span, impl.searchDistance + 1 + std::fabs(to.y), span};
-    impl.query->findNearestPoly(end, endExtents, &impl.filter, &endRef, endPt);
+    // Horizontally the destination may lie anywhere: the nearest point of the whole mesh. Most
+    // lie on it, so a small search comes first.
+    const float nearExtents[3] = {0.5f, impl.searchDistance + 1, 0.5f};
+    impl.query->findNearestPoly(end, nearExtents, &impl.filter, &endRef, endPt);
+    if (!endRef) {
+        const float span = std::max(impl.bmax[0] - impl.bmin[0], impl.bmax[2] - impl.bmin[2]) * 2 +
+                           std::fabs(to.x) + std::fabs(to.z);
+        const float endExtents[3] = {span, impl.searchDistance + 1 + std::fabs(to.y), span};
+        impl.query->findNearestPoly(end, endExtents, &impl.filter, &endRef, endPt);
+    }
     if (!endRef) return false;
 
     dtPolyRef polys[kMaxPathPolygons];
