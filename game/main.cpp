@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "game/app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    engine::PhysicsWorld physics(world);  // steps in the world's fixed step
     engine::FrameLoop loop(
         world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
     loop.SetFrameLimit(options.frames);

@@ -591,7 +591,15 @@ void PhysicsWorld::Step(float dt) {
             if (rb._hasMovePosition || rb._hasMoveRotation) {
                 Vector3 p = rb._hasMovePosition ? rb._movePosition : rb.transform().position();
                 Quaternion q = rb._hasMoveRotation ? rb._moveRotation : rb.transform().rotation();
+                btTransform delta = Pose(p, q) * b.motion.pose.inverse();
                 b.motion.pose = Pose(p, q);
+                // Bullet moves the body before it looks for contacts: its triggers go along.
+                for (ColliderRecord* c : b.triggers) {
+                    if (!c->inWorld) continue;
+                    c->lastPose = delta * c->lastPose;
+                    c->object->setWorldTransform(c->lastPose);
+                    impl.dynamics.updateSingleAabb(c->object.get());
+                }
             }
         } else {
             if (rb._hasMovePosition || rb._hasMoveRotation) {

@@ -188,3 +188,33 @@ TEST_F(PhysicsTest, ListenersMayDestroyAndSwitchOffDuringDelivery) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using test::PhysicsJournal;
+using test::PhysicsTest;
+
+TEST_F(PhysicsTest, AKinematicShotHearsStaticLandAndShipsButNotItsOwnBody) {
+    GameObject* land = Object("land", {10, 0, 0});
+    Box(land, {2, 4, 20});
+    GameObject* ship = Object("ship", {5, 0, 5});
+    Box(ship, {2, 1, 2});
+    Body(ship, 1);
+    GameObject* shot = Object("shot", {0, 0, 0});
+    Sphere(shot, 0.25f, true);
+    Box(shot, {0.1f, 0.1f, 0.1f});  // a solid part of the shot's own body
+    Rigidbody* rb = Body(shot);
+    rb->SetIsKinematic(true);
+    auto* journal = shot->AddComponent<PhysicsJournal>();
+    for (int i = 1; i <= 60; ++i) {
+        rb->MovePosition({0.25f * i, 0, i <= 20 ? 0.25f * i : 5});
+        Steps(1);
+    }
+    EXPECT_EQ(journal->Count("trigger-enter:ship"), 1);
+    EXPECT_EQ(journal->Count("trigger-enter:land"), 1);
+    EXPECT_EQ(journal->Count("trigger-enter:shot"), 0);
+    EXPECT_EQ(journal->Count("collision-enter:land"), 0)
+        << "solid kinematic against static: no collision";
+}
+
+}  // namespace
