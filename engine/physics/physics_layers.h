@@ -25,6 +25,10 @@ bool SetLayerName(int layer, std::string_view name);
 int GetOrAddLayer(std::string_view name);
 // Bit set of the named layers; unknown names add nothing.
 uint32_t GetMask(std::initializer_list<std::string_view> names);
+// Whether `layer` is in `mask` (a hit mask, a query's mask).
+inline bool MaskContains(uint32_t mask, int layer) {
+    return layer >= 0 && layer < kCount && (mask >> layer & 1u) != 0;
+}
 // Back to the built-in names only (tests).
 void ResetNames();
 }  // namespace PhysicsLayers

@@ -446,7 +446,7 @@ void PhysicsWorld::Prepare() {
             bool triangleMesh = c.collider->type() == ColliderType::Mesh &&
                                 !static_cast<MeshCollider*>(c.collider)->convex();
             if (body && triangleMesh) {
-                Log::Warning("warning: a triangle mesh collider on a body is left out (\"" +
+                Log::Warning("a triangle mesh collider on a body is left out (\"" +
                              c.collider->gameObject()->name() + "\"); make it convex");
                 continue;
             }

@@ -6,6 +6,10 @@
 // on a body of mass m therefore settles at the speed F ÷ (m × drag), which the movement code's
 // formulas rely on. Angular speed is capped at `maxAngularVelocity` (radians per second).
 //
+// Solid colliders on descendants keep the placement relative to the body that they had when
+// the body was last rebuilt (a collider or body switched on or off, a collider changed); trigger
+// colliders follow their own transforms every step.
+//
 // The body's origin and centre of mass are the object's origin. Placement: moving the object's
 // transform between steps teleports the body; after each step a simulated body writes its
 // placement back. Kinematic bodies follow MovePosition/MoveRotation (swept in the step, so they

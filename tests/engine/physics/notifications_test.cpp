@@ -217,4 +217,33 @@ TEST_F(PhysicsTest, AKinematicShotHearsStaticLandAndShipsButNotItsOwnBody) {
         << "solid kinematic against static: no collision";
 }
 
+TEST_F(PhysicsTest, AHitMaskPicksWhichTouchesCount) {
+    int target = PhysicsLayers::GetOrAddLayer("Target");
+    uint32_t hitMask = PhysicsLayers::GetMask({"Target"});
+    EXPECT_TRUE(PhysicsLayers::MaskContains(hitMask, target));
+    EXPECT_FALSE(PhysicsLayers::MaskContains(hitMask, PhysicsLayers::kDefault));
+    EXPECT_FALSE(PhysicsLayers::MaskContains(hitMask, 40));
+    struct Shot : Component, ITriggerListener {
+        uint32_t mask = 0;
+        std::vector<std::string> hits;
+        void OnTriggerEnter(Collider& other) override {
+            if (PhysicsLayers::MaskContains(mask, other.layer()))
+                hits.push_back(other.gameObject()->name());
+        }
+    };
+    Box(Object("buoy", {3, 0, 0}), {1, 1, 1});
+    Box(Object("hull", {6, 0, 0}), {1, 1, 1})->SetLayer(target);
+    GameObject* go = Object("shot");
+    Sphere(go, 0.2f, true);
+    Rigidbody* rb = Body(go);
+    rb->SetIsKinematic(true);
+    auto* shot = go->AddComponent<Shot>();
+    shot->mask = hitMask;
+    for (int i = 1; i <= 40; ++i) {
+        rb->MovePosition({0.2f * i, 0, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(shot->hits, (std::vector<std::string>{"hull"})) << "the buoy is touched, not hit";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 using namespace engine;
@@ -166,6 +167,40 @@ TEST_F(PhysicsTest, GravityAndCollidersOnChildObjects) {
     // The keel (one unit below the hull's origin, half a unit tall) rests on the floor at 0.
     EXPECT_NEAR(hull->transform().position().y, 1.5f, 0.05f);
     EXPECT_NEAR(rb->velocity().y, 0, 0.05f);
+}
+
+TEST(PhysicsWorldLifetime, JoinsExistingComponentsAndLetsGoOfSurvivors) {
+    World world;
+    GameObject* a = world.CreateGameObject("a");
+    a->AddComponent<SphereCollider>();
+    a->AddComponent<Rigidbody>()->SetUseGravity(false);
+    GameObject* off = world.CreateGameObject("off");
+    off->AddComponent<SphereCollider>();
+    off->SetActive(false);
+    {
+        PhysicsWorld physics(world);
+        EXPECT_EQ(PhysicsWorld::current(), &physics);
+        EXPECT_EQ(physics.bodyCount(), 1u);
+        EXPECT_EQ(physics.colliderCount(), 1u);
+        a->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+        world.Step(0.02f);
+        EXPECT_NEAR(a->transform().position().x, 0.02f, 1e-6f);
+    }
+    EXPECT_EQ(PhysicsWorld::current(), nullptr);
+    EXPECT_EQ(a->GetComponent<Rigidbody>()->physicsWorld(), nullptr);
+    off->SetActive(true);  // no physics world: nothing to join
+    world.Destroy(a);
+    world.Step(0.02f);
+}
+
+TEST_F(PhysicsTest, ATriangleMeshOnABodyIsLeftOutWithAWarning) {
+    test::LogCapture log;
+    GameObject* go = Object("raft");
+    go->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2});
+    Body(go);
+    Steps(1);
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(physics.OverlapSphere({0.2f, 0, 0.2f}, 0.1f).empty());
 }
 
 }  // namespace
