@@ -740,6 +740,38 @@ Collision MakeCollision(Collider* self, Collider* other, Vector3 vSelf, Vector3 
     return c;
 }
 
+// The Bullet object holding a collider, or null when it is not in the world.
+const btCollisionObject* ObjectOf(const ColliderRecord* c) {
+    if (c->object && c->inWorld) return c->object.get();
+    if (c->body && c->body->inWorld && c->childIndex >= 0) return c->body->body.get();
+    return nullptr;
+}
+
+bool StillTouching(btDiscreteDynamicsWorld& dynamics, ColliderRecord* a, ColliderRecord* b) {
+    struct Distance : btCollisionWorld::ContactResultCallback {
+        ColliderRecord *a = nullptr, *b = nullptr;
+        float closest = INFINITY;
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            ColliderRecord* c0 = PhysicsWorld::Impl::Resolve(w0->getCollisionObject(), w0->m_index);
+            ColliderRecord* c1 = PhysicsWorld::Impl::Resolve(w1->getCollisionObject(), w1->m_index);
+            if ((c0 == a && c1 == b) || (c0 == b && c1 == a))
+                closest = std::min(closest, static_cast<float>(cp.getDistance()));
+            return 0;
+        }
+    };
+    const btCollisionObject* oa = ObjectOf(a);
+    const btCollisionObject* ob = ObjectOf(b);
+    if (!oa || !ob || oa == ob) return false;
+    Distance distance;
+    distance.a = a;
+    distance.b = b;
+    distance.m_closestDistanceThreshold = kStayDistance;
+    dynamics.contactPairTest(const_cast<btCollisionObject*>(oa), const_cast<btCollisionObject*>(ob),
+                             distance);
+    return distance.closest <= kStayDistance;
+}
+
 }  // namespace
 
 void PhysicsWorld::Notify() {
@@ -767,9 +799,10 @@ void PhysicsWorld::Notify() {
     std::stable_sort(samples.begin(), samples.end(),
                      [](const ContactSample& a, const ContactSample& b) { return a.key < b.key; });
 
-    std::vector<uint64_t> now;
+    std::vector<uint64_t> now, sampled;
     std::vector<PendingNotice> enters;
     for (size_t i = 0; i < samples.size();) {
+        sampled.push_back(samples[i].key);
         size_t end = i;
         float closest = samples[i].distance;
         while (end < samples.size() && samples[end].key == samples[i].key)
@@ -795,12 +828,20 @@ void PhysicsWorld::Notify() {
     }
 
     // Pairs no longer touching exit, unless a side has left the world (no exits for those).
+    // Bullet drops a pair's contacts now and then while the solver holds it a hair apart, so a
+    // pair that merely has no contacts is measured before it is let go.
     std::vector<PendingNotice> notices;
+    std::vector<uint64_t> kept;
     for (uint64_t key : impl.touching) {
         if (std::binary_search(now.begin(), now.end(), key)) continue;
         auto a = impl.byId.find(uint32_t(key >> 32));
         auto b = impl.byId.find(uint32_t(key & 0xffffffffu));
         if (a == impl.byId.end() || b == impl.byId.end()) continue;
+        if (!std::binary_search(sampled.begin(), sampled.end(), key) &&
+            StillTouching(impl.dynamics, a->second, b->second)) {
+            kept.push_back(key);
+            continue;
+        }
         PendingNotice notice;
         notice.enter = false;
         notice.trigger = a->second->trigger || b->second->trigger;
@@ -810,6 +851,8 @@ void PhysicsWorld::Notify() {
         notice.velocityB = VelocityOf(b->second);
         notices.push_back(std::move(notice));
     }
+    now.insert(now.end(), kept.begin(), kept.end());
+    std::sort(now.begin(), now.end());
     impl.touching = std::move(now);
     for (auto& e : enters) notices.push_back(std::move(e));
 

@@ -247,3 +247,53 @@ TEST_F(PhysicsTest, AHitMaskPicksWhichTouchesCount) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using test::PhysicsJournal;
+using test::PhysicsTest;
+
+enum class Shape { Box, Sphere };
+struct PushCase {
+    Shape a, b;
+};
+class PushingShips : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
+
+// Two ships steered into each other, sliding along and pressing for a minute: one enter, no
+// exit, however the solver holds them; then pulled apart: one exit.
+TEST_P(PushingShips, ContactHeldUnderPressureReportsOnce) {
+    auto make = [&](const char* name, Vector3 at, Shape shape) {
+        GameObject* go = Object(name, at);
+        if (shape == Shape::Box)
+            Box(go, {2, 1, 3});
+        else
+            Sphere(go, 1);
+        Rigidbody* rb = Body(go, 10);
+        rb->SetDrag(1);
+        rb->SetConstraints(kFreezePositionY | kFreezeRotation);
+        return rb;
+    };
+    Rigidbody* a = make("a", {-10, 0.5f, 10}, GetParam().a);
+    Rigidbody* b = make("b", {10, 0.5f, 10.3f}, GetParam().b);
+    auto* journal = a->gameObject()->AddComponent<PhysicsJournal>();
+    auto drive = [](Rigidbody* r, Vector3 target) {
+        Vector3 wanted = Vector3::ClampMagnitude((target - r->position()) * 2, 6);
+        r->AddForce(Vector3::ClampMagnitude((wanted - r->velocity()) * 10, 60));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        drive(a, {30, 0.5f, 10});
+        drive(b, {-30, 0.5f, 10});
+        Steps(1);
+    }
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"collision-enter:b"}));
+    b->SetPosition({10, 0.5f, 10});
+    Steps(1);
+    EXPECT_EQ(journal->Count("collision-exit:b"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PushingShips,
+                         ::testing::Values(PushCase{Shape::Box, Shape::Box},
+                                           PushCase{Shape::Sphere, Shape::Sphere},
+                                           PushCase{Shape::Box, Shape::Sphere}));
+
+}  // namespace
