@@ -167,6 +167,8 @@ struct PhysicsWorld::Impl {
         BodyRecord* bb = BodyOf(b);
         if (!ba && !bb) return false;
         if (ba == bb) return false;
+        // A body without solid colliders has nothing to touch with (its triggers do that).
+        if ((a.body && a.body->solids.empty()) || (b.body && b.body->solids.empty())) return false;
         if (!IsTrigger(a) && !IsTrigger(b) && !IsSimulated(a) && !IsSimulated(b)) return false;
         uint32_t la = LayerBits(a), lb = LayerBits(b);
         for (int i = 0; i < PhysicsLayers::kCount; ++i)

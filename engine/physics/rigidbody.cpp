@@ -16,8 +16,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SetMass(float mass) {
-    _mass = std::max(mass, 1e-7f);
-    if (_world) _world->MarkChanged(this);
+    _mass = std::max(mass, 1e-7f);  // applied at the next step
 }
 
 void Rigidbody::SetDrag(float drag) { _drag = std::max(drag, 0.0f); }
@@ -31,8 +30,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetConstraints(uint32_t constraints) {
-    _constraints = constraints & kFreezeAll;
-    if (_world) _world->MarkChanged(this);
+    _constraints = constraints & kFreezeAll;  // applied at the next step
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {

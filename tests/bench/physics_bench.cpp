@@ -139,20 +139,7 @@ public:
             driver->rng = &rng;
             driver->target = ship->transform().position();
         }
-        for (int i = 0; i < 100; ++i) {
-            GameObject* go = world.CreateGameObject("shot");
-            auto* sphere = go->AddComponent<SphereCollider>();
-            sphere->SetRadius(0.3f);
-            sphere->SetIsTrigger(true);
-            auto* rb = go->AddComponent<Rigidbody>();
-            rb->SetIsKinematic(true);
-            auto* shot = go->AddComponent<Shot>();
-            shot->body = rb;
-            shot->rng = &rng;
-            Vector3 p;
-            shot->Relaunch(p);
-            go->transform().SetPosition(p);
-        }
+        for (int i = 0; i < 100; ++i) FireShot();
         for (int i = 0; i < 50; ++i) {
             GameObject* item = world.CreateGameObject("item");
             item->transform().SetPosition({u(rng), 0, u(rng)});
@@ -167,6 +154,22 @@ public:
         }
         for (int i = 0; i < 50; ++i) world.Step(Time::fixedDeltaTime());
     }
+
+    GameObject* FireShot() {
+        GameObject* go = world.CreateGameObject("shot");
+        auto* sphere = go->AddComponent<SphereCollider>();
+        sphere->SetRadius(0.3f);
+        sphere->SetIsTrigger(true);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(true);
+        auto* shot = go->AddComponent<Shot>();
+        shot->body = rb;
+        shot->rng = &rng;
+        Vector3 p;
+        shot->Relaunch(p);
+        go->transform().SetPosition(p);
+        return go;
+    }
 };
 
 void BM_PhysicsArenaStep(benchmark::State& state) {
@@ -176,6 +179,23 @@ void BM_PhysicsArenaStep(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(arena.physics.colliderCount());
 }
 BENCHMARK(BM_PhysicsArenaStep)->Unit(benchmark::kMicrosecond);
+
+// The same, with five shots released and five fired every step (a busy broadside exchange).
+void BM_PhysicsArenaStepWithShotChurn(benchmark::State& state) {
+    Arena arena;
+    std::vector<GameObject*> shots;
+    for (auto* shot : arena.world.FindObjectsOfType<Shot>()) shots.push_back(shot->gameObject());
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            arena.world.Destroy(shots[next]);
+            shots[next] = arena.FireShot();
+            next = (next + 1) % shots.size();
+        }
+        arena.world.Step(Time::fixedDeltaTime());
+    }
+}
+BENCHMARK(BM_PhysicsArenaStepWithShotChurn)->Unit(benchmark::kMicrosecond);
 
 void BM_NavBuildArena(benchmark::State& state) {
     NavSeaArena sea = BattleSea();
