@@ -20,7 +20,8 @@ enum class ForceMode {
     VelocityChange,  // distance / s, applied at once regardless of mass
 };
 
-// Axes a body may not move along or turn about, in world space. Bit values match the usual
+// Axes a body may not move along or turn about, both in world space (for rotation the same as
+// the body's own axes while it stands upright, as ships do). Bit values match the usual
 // authoring values so content can write them as numbers.
 enum RigidbodyConstraints : uint32_t {
     kConstraintsNone = 0,

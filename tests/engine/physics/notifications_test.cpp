@@ -297,3 +297,62 @@ INSTANTIATE_TEST_SUITE_P(Physics, PushingShips,
                                            PushCase{Shape::Box, Shape::Sphere}));
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using test::PhysicsJournal;
+using test::PhysicsTest;
+
+TEST_F(PhysicsTest, AGrowingTriggerReportsEachColliderOnceAsItReachesIt) {
+    GameObject* ring = Object("ring");
+    SphereCollider* sphere = Sphere(ring, 0.5f, true);
+    auto* journal = ring->AddComponent<PhysicsJournal>();
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* ship = Object("ship" + std::to_string(i), {3.0f * i, 0, 0});
+        Box(ship, {1, 1, 1});
+        Box(Object("stern" + std::to_string(i), {3.0f * i, 0, 1}, &ship->transform()), {1, 1, 1});
+        Body(ship);
+    }
+    std::vector<std::pair<int, std::string>> heard;
+    for (int step = 1; step <= 50; ++step) {
+        sphere->SetRadius(0.5f + 0.2f * step);  // reaches 10.5
+        size_t before = journal->lines.size();
+        Steps(1);
+        for (size_t k = before; k < journal->lines.size(); ++k)
+            heard.push_back({step, journal->lines[k]});
+    }
+    ASSERT_EQ(heard.size(), 6u) << "two colliders of each of three ships, once each";
+    for (auto& [step, line] : heard) {
+        ASSERT_EQ(line.rfind("trigger-enter:", 0), 0u) << line;
+        int ship = line.back() - '0';
+        bool stern = line.find("stern") != std::string::npos;
+        // Nearest distance from the ring's centre: the hull's near face at 3i − 0.5; the stern's
+        // near edge 0.5 further out sideways.
+        float nearest = 3.0f * ship - 0.5f;
+        if (stern) nearest = std::sqrt(nearest * nearest + 0.25f);
+        float radius = 0.5f + 0.2f * step;
+        EXPECT_GE(radius, nearest - 1e-3f) << line;
+        EXPECT_LT(radius, nearest + 0.2f + 1e-3f) << line << ": at the first step that reaches it";
+    }
+}
+
+TEST_F(PhysicsTest, KinematicMoveRotationTurnsTheBodyAndItsTriggers) {
+    GameObject* turret = Object("turret");
+    Rigidbody* rb = Body(turret);
+    rb->SetIsKinematic(true);
+    GameObject* barrel = Object("barrel", {}, &turret->transform());
+    barrel->transform().SetLocalPosition({0, 0, 3});
+    Sphere(barrel, 0.5f, true);
+    auto* journal = turret->AddComponent<PhysicsJournal>();
+    Box(Object("target", {3, 0, 0}), {1, 1, 1});
+    for (int i = 1; i <= 9; ++i) {
+        rb->MoveRotation(Quaternion::Euler(0, 10.0f * i, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(turret->transform().eulerAngles().y, 90, 1e-3f);
+    EXPECT_NEAR(barrel->transform().position().x, 3, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity().y, 10 * Mathf::kDeg2Rad / kStep, 1e-2f);
+    EXPECT_EQ(journal->Count("trigger-enter:target"), 1) << "the barrel swung into the target";
+}
+
+}  // namespace
