@@ -270,8 +270,14 @@ void PhysicsWorld::Register(Rigidbody* rb) {
 }
 
 namespace {
-void RemoveFromBody(ColliderRecord* c) {
+// A solid collider leaving its body takes its shape out of the body's compound, so the body
+// leaves the simulation until it is rebuilt (before the next step or query).
+void RemoveFromBody(btDiscreteDynamicsWorld& dynamics, ColliderRecord* c) {
     if (!c->body) return;
+    if (c->childIndex >= 0 && c->body->inWorld) {
+        dynamics.removeRigidBody(c->body->body.get());
+        c->body->inWorld = false;
+    }
     std::erase(c->body->solids, c);
     std::erase(c->body->triggers, c);
     c->body->dirty = true;
@@ -316,7 +322,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
     ColliderRecord* record = collider->_record;
     if (!record) return;
     if (record->inWorld) _impl->dynamics.removeCollisionObject(record->object.get());
-    RemoveFromBody(record);
+    RemoveFromBody(_impl->dynamics, record);
     _impl->byId.erase(record->id);
     collider->_world = nullptr;
     collider->_record = nullptr;
@@ -438,7 +444,7 @@ void PhysicsWorld::Prepare() {
             if (c.inWorld) dyn.removeCollisionObject(c.object.get());
             c.inWorld = false;
             c.object.reset();
-            RemoveFromBody(&c);
+            RemoveFromBody(dyn, &c);
             c.layer = c.collider->layer();
             c.trigger = c.collider->isTrigger();
             c.shape = BuildShape(c);

@@ -169,6 +169,34 @@ TEST_F(PhysicsTest, GravityAndCollidersOnChildObjects) {
     EXPECT_NEAR(rb->velocity().y, 0, 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodysCollidersChangeSwitchOffAndComeBackWhileItMoves) {
+    GameObject* hull = Object("hull", {0, 0, 0});
+    Rigidbody* rb = Body(hull, 1);
+    rb->SetVelocity({1, 0, 0});
+    BoxCollider* box = Box(hull, {1, 1, 1});
+    GameObject* bow = Object("bow", {}, &hull->transform());
+    bow->transform().SetLocalPosition({0, 0, 3});
+    SphereCollider* ball = Sphere(bow, 0.5f);
+    Steps(5);
+    EXPECT_EQ(physics.OverlapSphere(hull->transform().position() + Vector3(0, 0, 3), 0.1f).size(),
+              1u);
+    box->SetSize({4, 1, 1});
+    ball->SetEnabled(false);
+    Steps(5);
+    Vector3 p = hull->transform().position();
+    EXPECT_NEAR(p.x, 10 * kStep, 1e-4f) << "the body kept its velocity through the rebuilds";
+    EXPECT_EQ(physics.OverlapSphere(p + Vector3(1.9f, 0, 0), 0.05f).size(), 1u) << "wider now";
+    EXPECT_TRUE(physics.OverlapSphere(p + Vector3(0, 0, 3), 0.1f).empty()) << "the bow is off";
+    ball->SetEnabled(true);
+    world.Destroy(box);
+    Steps(2);
+    p = hull->transform().position();
+    EXPECT_TRUE(physics.OverlapSphere(p + Vector3(1.9f, 0, 0), 0.05f).empty());
+    auto found = physics.OverlapSphere(p + Vector3(0, 0, 3), 0.1f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->attachedRigidbody(), rb);
+}
+
 TEST(PhysicsWorldLifetime, JoinsExistingComponentsAndLetsGoOfSurvivors) {
     World world;
     GameObject* a = world.CreateGameObject("a");
