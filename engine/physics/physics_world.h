@@ -46,6 +46,10 @@ public:
 
     World& world() const { return _world; }
 
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+    // The current physics world's gravity, or the default when there is none.
+    static Vector3 Gravity() { return current() ? current()->gravity() : kDefaultGravity; }
+
     Vector3 gravity() const { return _gravity; }
     void SetGravity(Vector3 g) { _gravity = g; }
 
@@ -95,7 +99,7 @@ private:
     void Notify();
 
     World& _world;
-    Vector3 _gravity{0, -9.81f, 0};
+    Vector3 _gravity = kDefaultGravity;
     uint32_t _collisionMasks[PhysicsLayers::kCount];
     std::unique_ptr<Impl> _impl;
     SubscriptionId _stepSubscription = 0;

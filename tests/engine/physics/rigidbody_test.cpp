@@ -208,6 +208,8 @@ TEST(PhysicsWorldLifetime, JoinsExistingComponentsAndLetsGoOfSurvivors) {
     {
         PhysicsWorld physics(world);
         EXPECT_EQ(PhysicsWorld::current(), &physics);
+        physics.SetGravity({0, -20, 0});
+        EXPECT_EQ(PhysicsWorld::Gravity(), Vector3(0, -20, 0));
         EXPECT_EQ(physics.bodyCount(), 1u);
         EXPECT_EQ(physics.colliderCount(), 1u);
         a->GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
@@ -215,6 +217,7 @@ TEST(PhysicsWorldLifetime, JoinsExistingComponentsAndLetsGoOfSurvivors) {
         EXPECT_NEAR(a->transform().position().x, 0.02f, 1e-6f);
     }
     EXPECT_EQ(PhysicsWorld::current(), nullptr);
+    EXPECT_EQ(PhysicsWorld::Gravity(), PhysicsWorld::kDefaultGravity);
     EXPECT_EQ(a->GetComponent<Rigidbody>()->physicsWorld(), nullptr);
     off->SetActive(true);  // no physics world: nothing to join
     world.Destroy(a);
