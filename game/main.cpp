@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_world.h"
 #include "game/app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // Input events reach the state at each frame's start (a second attach by the window is
     // harmless).
     engine::InputSystem::AttachTo(world);
+    engine::PhysicsWorld physics(world);  // steps in the world's fixed step
     engine::FrameLoop loop(
         world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
     loop.SetFrameLimit(options.frames);
