@@ -1,0 +1,91 @@
+// icongen <output-dir>: writes every icon ("Icon" + id + size name + "Deactive" suffix), the
+// panel and button sprites and their slicing borders ("sprites.json") into the directory.
+// icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]: renders the showcase screen.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "icons.h"
+
+namespace {
+
+struct SizeName {
+    const char* name;
+    int pixels;
+};
+const SizeName kSizes[] = {{"", 128}, {"Small", 64}, {"Medium", 160}, {"Large", 256}};
+
+int WriteSprites(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    int written = 0;
+    for (const std::string& id : icongen::IconIds())
+        for (const SizeName& size : kSizes) {
+            engine::Image icon = icongen::DrawIcon(id, size.pixels);
+            std::string base = dir + "/Icon" + id + size.name;
+            if (!icon.SavePng(base + ".png") ||
+                !icongen::Deactivated(icon).SavePng(base + "Deactive.png")) {
+                std::fprintf(stderr, "error: cannot write %s\n", base.c_str());
+                return 1;
+            }
+            written += 2;
+        }
+    std::string json = "{\n";
+    auto panels = icongen::DrawPanels();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const icongen::Drawn& d = panels[i];
+        if (!d.image.SavePng(dir + "/" + d.name + ".png")) {
+            std::fprintf(stderr, "error: cannot write %s\n", d.name.c_str());
+            return 1;
+        }
+        ++written;
+        if (d.border[0] || d.border[1] || d.border[2] || d.border[3]) {
+            if (json.size() > 2) json += ",\n";
+            json += "  \"" + d.name + "\": {\"border\": [" + std::to_string(d.border[0]) + ", " +
+                    std::to_string(d.border[1]) + ", " + std::to_string(d.border[2]) + ", " +
+                    std::to_string(d.border[3]) + "]}";
+        }
+    }
+    json += "\n}\n";
+    std::ofstream(dir + "/sprites.json") << json;
+    std::printf("wrote %d sprites to %s\n", written, dir.c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int RenderShowcase(const std::string& spriteDir, const std::string& out, int w, int h);
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--showcase") == 0) {
+        int w = 1920, h = 1080;
+        if (argc >= 5 && std::sscanf(argv[4], "%dx%d", &w, &h) != 2) {
+            std::fprintf(stderr, "error: size must read WIDTHxHEIGHT\n");
+            return 2;
+        }
+        return RenderShowcase(argv[2], argv[3], w, h);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
+        // A contact sheet of every large icon, active above deactivated, on a mid-tone ground.
+        const auto& ids = icongen::IconIds();
+        engine::Image sheet(static_cast<int>(ids.size()) * 260, 520,
+                            engine::Color(0.55f, 0.62f, 0.7f, 1));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            engine::Image icon = icongen::DrawIcon(ids[i], 256);
+            sheet.Blit(icon, static_cast<int>(i) * 260, 0);
+            sheet.Blit(icongen::Deactivated(icon), static_cast<int>(i) * 260, 262);
+        }
+        return sheet.SavePng(argv[3]) ? 0 : 1;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr,
+                     "usage: icongen <output-dir>\n"
+                     "       icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    return WriteSprites(argv[1]);
+}
+
+int RenderShowcase(const std::string&, const std::string&, int, int) { return 1; }
