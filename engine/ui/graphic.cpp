@@ -195,13 +195,28 @@ void Image::PopulateSimple(UiMeshSink& sink, Rect r) const {
             MakeCut(r, _fillMethod, _fillOrigin, amount));
 }
 
-void Image::PopulateSliced(UiMeshSink& sink, const Rect& r) const {
+void Image::PopulateSliced(UiMeshSink& sink, const Rect& full) const {
     const Sprite& s = *_sprite;
+    float amount = _fillAmount;
+    if (amount <= 0) return;
     float tw = static_cast<float>(s.texture->width());
     float th = static_cast<float>(s.texture->height());
     float ppu = (s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1) * _ppuMultiplier;
     float l = s.borderLeft / ppu, rt = s.borderRight / ppu;
     float b = s.borderBottom / ppu, t = s.borderTop / ppu;
+    // A partly filled sliced image shrinks along its fill direction, keeping both rounded ends;
+    // below the width of its two borders it is cut instead.
+    Rect r = full;
+    Cut cut = MakeCut(full, _fillMethod, _fillOrigin, amount);
+    if (cut.active && cut.horizontal) {
+        float w = std::max(full.width * amount, std::min(l + rt, full.width));
+        if (!cut.fromMin) r.x = full.x + full.width - w;
+        r.width = w;
+    } else if (cut.active) {
+        float h = std::max(full.height * amount, std::min(b + t, full.height));
+        if (!cut.fromMin) r.y = full.y + full.height - h;
+        r.height = h;
+    }
     // Borders wider than the rectangle shrink together.
     if (l + rt > r.width && l + rt > 0) {
         float k = r.width / (l + rt);
@@ -220,9 +235,6 @@ void Image::PopulateSliced(UiMeshSink& sink, const Rect& r) const {
     // Texture rows run top-down: local bottom is the sprite's last row.
     float vs[4] = {(s.y + s.height) / th, (s.y + s.height - s.borderBottom) / th,
                    (s.y + s.borderTop) / th, s.y / th};
-    float amount = _fillAmount;
-    if (amount <= 0) return;
-    Cut cut = MakeCut(r, _fillMethod, _fillOrigin, amount);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             CutQuad(sink, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row + 1]},

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/world.h"
+#include "engine/ui/rasterizer.h"
+#include "engine/ui/showcase.h"
 #include "icons.h"
 
 namespace {
@@ -88,4 +91,31 @@ int main(int argc, char** argv) {
     return WriteSprites(argv[1]);
 }
 
-int RenderShowcase(const std::string&, const std::string&, int, int) { return 1; }
+int RenderShowcase(const std::string& spriteDir, const std::string& out, int w, int h) {
+    engine::World world;
+    engine::ui::Canvas::SetScreenSize(w, h);
+    auto sprites = engine::ui::SpriteSet::LoadDirectory(spriteDir);
+    auto font = engine::ui::Font::Default();
+    if (!font || sprites->size() == 0) {
+        std::fprintf(stderr, "error: needs the display font and the sprites of %s\n",
+                     spriteDir.c_str());
+        return 1;
+    }
+    auto show = engine::ui::BuildUiShowcase(world, sprites, font);
+    // Let the opening animations finish, and scroll the list a little so the mask shows.
+    for (int i = 0; i < 75; ++i) world.Step(1 / 60.0f);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    show->list->SetNormalizedPosition({0, 0.78f});
+    engine::CanvasDrawList list;
+    engine::ui::Canvas::BuildAllDrawLists(list);
+    engine::Image image(w, h, engine::Color::black());
+    engine::ui::RasterizeCanvas(list, image);
+    if (!image.SavePng(out)) {
+        std::fprintf(stderr, "error: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("%s: %zu triangles in %zu draw commands\n", out.c_str(), list.indices.size() / 3,
+                list.commands.size());
+    std::fflush(stdout);
+    return 0;
+}
