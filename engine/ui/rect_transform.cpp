@@ -15,11 +15,13 @@ Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParen
 Rect RectTransform::parentRect() const {
     if (_isRoot) return _rect;
     if (RectTransform* parent = parentRectTransform()) return parent->rect();
-    return _rect;
+    return {};
 }
 
 Rect RectTransform::rect() const {
-    if (_isRoot || !parentRectTransform()) return _rect;
+    if (_isRoot) return _rect;
+    if (!parentRectTransform())  // no rectangle above: the size is its own
+        return {-_pivot.x * _sizeDelta.x, -_pivot.y * _sizeDelta.y, _sizeDelta.x, _sizeDelta.y};
     Rect parent = parentRect();
     Vector2 lo = parent.min() + Vector2::Scale(_anchorMin, parent.size());
     Vector2 hi = parent.min() + Vector2::Scale(_anchorMax, parent.size());

@@ -162,6 +162,7 @@ std::unique_ptr<UiShowcase> BuildUiShowcase(World& world, std::shared_ptr<Sprite
     // Right column: a scrolling list of crew upgrades with a toggle above it.
     RectTransform* toggleRt =
         b.Node("AutoRepair", p, {1, 1}, {1, 1}, {-70, -90}, {440, 70}, {1, 1});
+    toggleRt->gameObject()->AddComponent<EmptyGraphic>();  // the whole row takes the touch
     show->toggle = toggleRt->gameObject()->AddComponent<Toggle>();
     b.Label(b.Node("Label", &toggleRt->transform(), {0, 0}, {1, 1}, {-45, 0}, {-90, 0}),
             "Auto repair", 36, kInk, HorizontalAlign::Left);
