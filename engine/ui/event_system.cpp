@@ -78,8 +78,10 @@ void Route(const Sample& sample) {
         if (IPointerHandler* h = AsHandler(s.press.get()))
             h->OnPointerDown(MakeData(s, sample.pointerId, delta));
     } else if (sample.down && s.down) {
-        if (s.drag && !s.dragging &&
-            (sample.pixel - s.pressPosition).magnitude() >= g_dragThreshold) {
+        IPointerHandler* dragHandler = AsHandler(s.drag.get());
+        float threshold = dragHandler && !dragHandler->UsesDragThreshold() ? 0.0f : g_dragThreshold;
+        float moved = (sample.pixel - s.pressPosition).magnitude();
+        if (dragHandler && !s.dragging && moved > 0 && moved >= threshold) {
             s.dragging = true;
             PointerEventData e = MakeData(s, sample.pointerId, delta);
             AsHandler(s.drag.get())->OnBeginDrag(e);
