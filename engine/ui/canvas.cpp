@@ -148,21 +148,43 @@ void Canvas::Visit(Transform& t, const Rect& parentRect, float alpha, bool block
                    CanvasClipRect clip) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy() || go->pendingDestroy()) return;
-    if (go->GetComponent<Canvas>()) return;  // a nested canvas draws itself
-    if (auto* label = go->GetComponent<WorldSpaceLabel>(); label && !label->visible()) return;
+    RectTransform* rt = nullptr;
+    VerticalLayoutGroup* layout = nullptr;
+    Graphic* graphic = nullptr;
+    bool masks = false;
+    // Groups apply in component order; at most a few per object.
+    CanvasGroup* groups[4];
+    int groupCount = 0;
+    for (auto& c : go->components()) {
+        auto* u = dynamic_cast<UiComponent*>(c.get());
+        if (!u) continue;
+        switch (u->uiKind()) {
+            case UiComponent::Kind::Rect: rt = static_cast<RectTransform*>(u); break;
+            case UiComponent::Kind::Canvas: return;  // a nested canvas draws itself
+            case UiComponent::Kind::Label:
+                if (!static_cast<WorldSpaceLabel*>(u)->visible()) return;
+                break;
+            case UiComponent::Kind::Layout:
+                if (u->enabled() && !layout) layout = static_cast<VerticalLayoutGroup*>(u);
+                break;
+            case UiComponent::Kind::Graphic:
+                if (u->enabled() && !graphic) graphic = static_cast<Graphic*>(u);
+                break;
+            case UiComponent::Kind::Mask: masks = masks || u->enabled(); break;
+            case UiComponent::Kind::Group:
+                if (u->enabled() && groupCount < 4)
+                    groups[groupCount++] = static_cast<CanvasGroup*>(u);
+                break;
+        }
+    }
     Rect rect = parentRect;
-    RectTransform* rt = go->GetComponent<RectTransform>();
-    VerticalLayoutGroup* layout = go->GetComponent<VerticalLayoutGroup>();
-    if (layout && !layout->enabled()) layout = nullptr;
     if (rt) {
         if (layout) layout->FitOwnSize();
         rect = rt->Layout(parentRect);
         if (layout) layout->ArrangeChildren(rect);
     }
-    std::vector<CanvasGroup*> groups;
-    go->GetComponents(groups);
-    for (CanvasGroup* g : groups) {
-        if (!g->enabled()) continue;
+    for (int i = 0; i < groupCount; ++i) {
+        CanvasGroup* g = groups[i];
         if (g->ignoreParentGroups()) {
             alpha = g->alpha();
             blocks = g->blocksRaycasts();
@@ -172,13 +194,13 @@ void Canvas::Visit(Transform& t, const Rect& parentRect, float alpha, bool block
         }
     }
     if (rt) {
-        if (RectMask2D* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        if (masks) {
             CanvasClipRect bounds = PixelBounds(*rt, rect);
             clip = clipped ? Intersect(clip, bounds) : bounds;
             clipped = true;
         }
-        if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled())
-            _items.push_back({g, alpha, g->raycastTarget() && blocks, clipped, clip});
+        if (graphic)
+            _items.push_back({graphic, alpha, graphic->raycastTarget() && blocks, clipped, clip});
     }
     for (Transform* child : t.children()) Visit(*child, rect, alpha, blocks, clipped, clip);
 }

@@ -32,8 +32,9 @@ struct WorldCamera {
 // Screen pixels (top-left origin, y down) of a world point; false when it is behind the camera.
 bool WorldToScreenPoint(const WorldCamera& camera, Vector3 world, Vector2& pixel);
 
-class Canvas : public Component {
+class Canvas : public UiComponent {
 public:
+    Canvas() : UiComponent(Kind::Canvas) {}
     static constexpr int kExecutionOrder = -700;
 
     // The window size every canvas scales to; the window module sets it on every resize.

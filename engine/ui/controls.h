@@ -15,8 +15,9 @@ namespace engine::ui {
 
 // Alpha, interactivity and touch blocking for a subtree. Nested groups multiply their alpha and
 // combine their flags (any group that forbids, forbids), up to a group that ignores its parents.
-class CanvasGroup : public Component {
+class CanvasGroup : public UiComponent {
 public:
+    CanvasGroup() : UiComponent(Kind::Group) {}
     float alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = Mathf::Clamp01(a); }
     bool interactable() const { return _interactable; }
@@ -38,11 +39,15 @@ private:
 };
 
 // Clips everything below it (itself included) to its rectangle's screen bounds.
-class RectMask2D : public Component {};
+class RectMask2D : public UiComponent {
+public:
+    RectMask2D() : UiComponent(Kind::Mask) {}
+};
 
 // Stacks the active children top to bottom.
-class VerticalLayoutGroup : public Component {
+class VerticalLayoutGroup : public UiComponent {
 public:
+    VerticalLayoutGroup() : UiComponent(Kind::Layout) {}
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     float spacing = 0;
     // Children take the full inner width (else they keep theirs, placed by `childAlignmentX`).
@@ -175,8 +180,9 @@ public:
 
 // Keeps its rectangle over a 3D point (a target object's position plus an offset), as seen by
 // its canvas's world camera, after every update. Behind the camera it hides its graphics.
-class WorldSpaceLabel : public Component {
+class WorldSpaceLabel : public UiComponent {
 public:
+    WorldSpaceLabel() : UiComponent(Kind::Label) {}
     static constexpr int kExecutionOrder = 900;
     void SetTarget(GameObject* target, Vector3 offset = {}) {
         _target = target;

@@ -53,9 +53,7 @@ uint32_t UiMeshSink::Vertex(Vector2 local, Vector2 uv, Color color) {
     v.y = p.y;
     v.u = uv.x;
     v.v = uv.y;
-    auto byte = [](float f) {
-        return static_cast<uint8_t>(std::lround(Mathf::Clamp01(f) * 255.0f));
-    };
+    auto byte = [](float f) { return static_cast<uint8_t>(Mathf::Clamp01(f) * 255.0f + 0.5f); };
     v.r = byte(color.r);
     v.g = byte(color.g);
     v.b = byte(color.b);
@@ -81,7 +79,10 @@ void UiMeshSink::Quad(Vector2 min, Vector2 max, Vector2 uvTL, Vector2 uvBR, Colo
 
 // ---- graphic ---------------------------------------------------------------------------------
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (!_rect) _rect = GetComponent<RectTransform>();
+    return _rect.get();
+}
 
 void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();

@@ -39,8 +39,9 @@ private:
     bool _commandOpen = false;
 };
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
 public:
+    Graphic() : UiComponent(Kind::Graphic) {}
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
     float alpha() const { return _color.a; }
@@ -61,6 +62,7 @@ protected:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    mutable Ref<RectTransform> _rect;
 };
 
 // Catches pointer hits and draws nothing: an invisible touch area.

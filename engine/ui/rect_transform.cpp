@@ -6,8 +6,12 @@
 namespace engine::ui {
 
 RectTransform* RectTransform::parentRectTransform() const {
-    Transform* parent = gameObject()->transform().parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = gameObject()->transform().parent();
+    if (parent != _parentSeen || !_parentRect) {
+        _parentSeen = parent;
+        _parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    }
+    return _parentRect.get();
 }
 
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }

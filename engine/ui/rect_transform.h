@@ -20,6 +20,18 @@ namespace engine::ui {
 
 class Canvas;
 
+// Base of the components the canvas's layout pass looks at, tagged so one cast per component
+// tells what it is.
+class UiComponent : public Component {
+public:
+    enum class Kind { Rect, Canvas, Graphic, Group, Mask, Layout, Label };
+    explicit UiComponent(Kind kind) : _uiKind(kind) {}
+    Kind uiKind() const { return _uiKind; }
+
+private:
+    Kind _uiKind;
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // x, y: the bottom-left corner
     Vector2 min() const { return {x, y}; }
@@ -31,8 +43,9 @@ struct Rect {
     }
 };
 
-class RectTransform : public Component {
+class RectTransform : public UiComponent {
 public:
+    RectTransform() : UiComponent(Kind::Rect) {}
     static constexpr int kExecutionOrder = -600;
 
     Vector2 anchorMin() const { return _anchorMin; }
@@ -85,6 +98,8 @@ private:
     Rect _rect{-50, -50, 100, 100};
     bool _isRoot = false;
     mutable bool _written = false;
+    mutable const Transform* _parentSeen = nullptr;
+    mutable Ref<RectTransform> _parentRect;
     mutable Vector3 _writtenLocalPosition;
 };
 
