@@ -58,6 +58,7 @@ bool TweenCore::GotoTime(float time) {
     if (time < delay) {
         // Rewound (inside a looping sequence) to before it began: back to its start.
         if (started) ApplyLoopTime(0, 0);
+        lastLoop = started ? 0 : -1;
         return false;
     }
     if (!started) {
@@ -68,15 +69,26 @@ bool TweenCore::GotoTime(float time) {
         if (killed) return true;
     }
     float local = time - delay;
-    if (loops >= 0 && local >= duration * static_cast<float>(loops)) {
-        int last = std::max(loops - 1, 0);
-        bool backward = loopType == LoopType::Yoyo && last % 2 == 1;
-        ApplyLoopTime(last, backward ? 0 : duration);
+    bool finished = loops >= 0 && local >= duration * static_cast<float>(loops);
+    int index = finished ? std::max(loops - 1, 0)
+                         : (duration > 0 ? static_cast<int>(std::floor(local / duration)) : 0);
+    // A tick that jumps past the end of a loop first lands exactly on it, so the turning point
+    // of a yoyo (and a sequence's callbacks there) is never skipped.
+    if (lastLoop >= 0 && index > lastLoop + 1) lastLoop = index - 1;
+    while (lastLoop >= 0 && lastLoop < index && !killed) {
+        bool backward = loopType == LoopType::Yoyo && lastLoop % 2 == 1;
+        ApplyLoopTime(lastLoop, backward ? 0 : duration);
+        ++lastLoop;
+    }
+    if (killed) return true;
+    lastLoop = index;
+    bool backward = loopType == LoopType::Yoyo && index % 2 == 1;
+    if (finished) {
+        ApplyLoopTime(index, backward ? 0 : duration);
         return true;
     }
-    int index = duration > 0 ? static_cast<int>(std::floor(local / duration)) : 0;
     float within = local - static_cast<float>(index) * duration;
-    if (loopType == LoopType::Yoyo && index % 2 == 1) within = duration - within;
+    if (backward) within = duration - within;
     ApplyLoopTime(index, within);
     return false;
 }
@@ -149,8 +161,14 @@ void SequenceCore::ApplyLoopTime(int loopIndex, float within) {
         _lastWithin = -1;
     }
     _lastLoop = loopIndex;
-    // Items in timeline order; an item not reached yet is left alone, so a later item on the
-    // same property never overrides an earlier one before its turn.
+    // The value of a property at `within` belongs to the latest item on it that has begun: items
+    // not reached yet go back to their start (latest first, so the earliest start wins), then the
+    // items that have begun apply in timeline order.
+    for (size_t i = items.size(); i-- > 0 && !killed;) {
+        Item& item = items[i];
+        if (!item.tween || item.tween->killed || item.tween->linkDead()) continue;
+        if (within - item.at < 0 && item.tween->started) item.tween->GotoTime(0);
+    }
     for (size_t i = 0; i < items.size() && !killed; ++i) {
         Item& item = items[i];
         if (!item.tween || item.tween->killed || item.tween->linkDead()) continue;

@@ -34,6 +34,7 @@ public:
     bool killed = false;
     bool paused = false;
     bool inSequence = false;
+    int lastLoop = -1;  // the loop applied last, so loop ends crossed between ticks are applied
 
     bool active() const { return !complete && !killed; }
     bool linkDead() const { return linked && !(link && link->alive); }

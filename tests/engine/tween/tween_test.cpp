@@ -280,3 +280,44 @@ TEST(Tween, EmptyHandleIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tween, DelayedCallsAndPauses) {
+    TweenWorld w;
+    int calls = 0;
+    DelayedCall(0.2f, [&] { ++calls; });
+    float v = 0;
+    Tween t = To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.4f).SetEase(Ease::Linear);
+    for (int i = 0; i < 2; ++i) w.world.Step(0.1f);
+    t.Pause();
+    for (int i = 0; i < 3; ++i) w.world.Step(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(v, 0.5f, 1e-4);
+    EXPECT_FALSE(t.IsPlaying());
+    t.Play();
+    for (int i = 0; i < 2; ++i) w.world.Step(0.1f);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+    EXPECT_TRUE(t.IsComplete());
+}
+
+TEST(Sequence, YoyoLoopsReplayCallbacksBothWaysAndNestedSequencesRun) {
+    TweenWorld w;
+    std::vector<std::string> log;
+    float v = 0;
+    Sequence inner = NewSequence();
+    inner.Append(To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendCallback([&] { log.push_back("inner end"); });
+    Sequence outer = NewSequence();
+    outer.AppendInterval(0.1f)
+        .AppendCallback([&] { log.push_back("mid"); })
+        .Append(inner)
+        .SetLoops(2, LoopType::Yoyo);
+    for (int i = 0; i < 40; ++i) w.world.Step(0.02f);
+    // Forwards: mid, inner end at the turning point; backwards mid is crossed again.
+    EXPECT_EQ(log, (std::vector<std::string>{"mid", "inner end", "mid"}));
+    EXPECT_NEAR(v, 0.0f, 1e-4);
+    EXPECT_FALSE(outer.IsActive());
+}
+
+}  // namespace
