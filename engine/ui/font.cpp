@@ -70,6 +70,11 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
             _shelfY += _shelfH + 1;
             _shelfH = 0;
         }
+        if (_shelfY + h + 1 > kMaxAtlasHeight) {
+            if (!_atlasFullLogged) Log::Warning("glyph atlas full: some text sizes show no glyphs");
+            _atlasFullLogged = true;
+            return _glyphs.emplace(key, g).first->second;
+        }
         if (_shelfY + h + 1 > _atlas->height()) {
             // Grow downwards; glyphs keep their pixel places (texture coordinates are derived
             // from the atlas size when drawn).
@@ -103,6 +108,13 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
         _shelfH = std::max(_shelfH, h);
     }
     return _glyphs.emplace(key, g).first->second;
+}
+
+float Font::GetAdvance(uint32_t codepoint, float pixelSize) const {
+    const stbtt_fontinfo* info = &_impl->info;
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(info, static_cast<int>(codepoint), &advance, &bearing);
+    return static_cast<float>(advance) * stbtt_ScaleForMappingEmToPixels(info, pixelSize);
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, float pixelSize) const {

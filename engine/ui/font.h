@@ -34,6 +34,10 @@ public:
     };
     // The glyph of `codepoint` at `pixelSize` (clamped to 1..256), baked on first use.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+    // The advance alone, without baking a bitmap (layout measures many sizes under auto size).
+    float GetAdvance(uint32_t codepoint, float pixelSize) const;
+    // The atlas stops growing at this height; glyphs beyond it are left out (logged once).
+    static constexpr int kMaxAtlasHeight = 4096;
     float Kerning(uint32_t left, uint32_t right, float pixelSize) const;
     // Per em: ascent above the baseline, descent below it (negative), extra gap between lines.
     float ascent() const { return _ascent; }
@@ -55,6 +59,7 @@ private:
     std::unordered_map<uint64_t, Glyph> _glyphs;
     std::shared_ptr<engine::Image> _atlas;
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;
+    bool _atlasFullLogged = false;
     std::shared_ptr<SpriteSet> _sprites;
 };
 

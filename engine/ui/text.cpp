@@ -153,7 +153,8 @@ TextLayout LayoutRichText(const std::vector<RichItem>& items, Font& font, const 
         if (it.kind == RichItem::Kind::Glyph) {
             int px = PixelSize(it.size, ppu);
             uint32_t cp = it.codepoint == '\t' ? ' ' : it.codepoint;
-            adv[i] = font.GetGlyph(cp, px).advance / ppu * (it.codepoint == '\t' ? 4.0f : 1.0f);
+            adv[i] = font.GetAdvance(cp, static_cast<float>(px)) / ppu *
+                     (it.codepoint == '\t' ? 4.0f : 1.0f);
             if (i > 0 && items[i - 1].kind == RichItem::Kind::Glyph && items[i - 1].size == it.size)
                 adv[i - 1] +=
                     font.Kerning(items[i - 1].codepoint, cp, static_cast<float>(px)) / ppu;

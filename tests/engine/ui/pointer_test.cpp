@@ -204,3 +204,23 @@ TEST(PointerRouting, ListenersDragFromTheFirstMoveAndTwoFingersStaySeparate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PointerRouting, HitsFollowRotationAndScale) {
+    PointerWorld ui;
+    // A long thin bar turned upright: it covers (0, 150) but no longer (150, 0).
+    Clickable* bar = ui.AddButton("bar", ui.root(), {0, 0}, {400, 40});
+    bar->button->transform().SetLocalEulerAngles({0, 0, 90});
+    ui.Tap(ui.Pixel({150, 0}));
+    EXPECT_EQ(bar->clicks, 0);
+    ui.Tap(ui.Pixel({0, 150}));
+    EXPECT_EQ(bar->clicks, 1);
+    bar->button->transform().SetLocalScale({0.5f, 1, 1});  // now 200 long
+    ui.Tap(ui.Pixel({0, 150}));
+    EXPECT_EQ(bar->clicks, 1);
+    ui.Tap(ui.Pixel({0, 90}));
+    EXPECT_EQ(bar->clicks, 2);
+}
+
+}  // namespace

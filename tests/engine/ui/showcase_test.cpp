@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ui/rasterizer.h"
 #include "engine/ui/ui_tweens.h"
+#include "support/log_capture.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -137,6 +141,47 @@ TEST(UiTweens, RealTimeFillIgnoresPauseAndDiesWithItsImage) {
     ui.world.Step(0.05f);
     ui.world.Step(0.05f);  // the setter would touch a freed image here
     EXPECT_FALSE(fill.IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteFiles, BadFilesAreLoggedAndSkipped) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "varnholt_ui_sprites_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Image(8, 4, Color::white()).SavePng((dir / "Good.png").string());
+    std::ofstream(dir / "Broken.png") << "not a png";
+    {
+        test::LogCapture log;
+        auto set = SpriteSet::LoadDirectory(dir.string());
+        ASSERT_TRUE(set->Find("Good"));
+        EXPECT_FALSE(set->Find("Broken"));
+        EXPECT_TRUE(log.Contains("Broken.png"));
+        EXPECT_FALSE(LoadSpriteFile((dir / "Missing.png").string()));
+        EXPECT_FALSE(Font::Load((dir / "Broken.png").string()));
+        EXPECT_TRUE(log.Contains("not a TrueType font"));
+    }
+    std::ofstream(dir / "sprites.json") << R"({"Good": {"border": [1, 1]}})";
+    {
+        test::LogCapture log;
+        EXPECT_EQ(SpriteSet::LoadDirectory(dir.string())->size(), 0u);
+        EXPECT_TRUE(log.Contains("/Good/border"));
+    }
+    std::ofstream(dir / "sprites.json") << R"({"Good": {"border": [2, 1, 3, 1]}})";
+    auto set = SpriteSet::LoadDirectory(dir.string());
+    ASSERT_TRUE(set->Find("Good"));
+    EXPECT_FLOAT_EQ(set->Find("Good")->borderRight, 3);
+
+    uitest::UiWorld ui;
+    ui::Image* img =
+        ui.Rect("i", ui.root(), {0, 0}, {1, 1})->gameObject()->AddComponent<ui::Image>();
+    img->SetSprite(set->Find("Good"));
+    img->SetNativeSize();
+    EXPECT_EQ(img->rectTransform()->rect().size(), Vector2(8, 4));
+    fs::remove_all(dir);
 }
 
 }  // namespace
