@@ -111,6 +111,11 @@ std::unique_ptr<UiShowcase> BuildUiShowcase(World& world, std::shared_ptr<Sprite
     header->transform().SetLocalScale({0, 0, 1});
     Scale(header->transform(), 1.0f, 0.5f).SetEase(Ease::OutBack).SetRealTime();
 
+    RectTransform* close = b.Node("CloseButton", p, {1, 1}, {1, 1}, {-8, -6}, {112, 116});
+    b.Sliced(close, "ButtonRed");
+    close->gameObject()->AddComponent<Button>()->SetPressedScale(0.93f);
+    b.Icon(b.Node("Cross", &close->transform(), {0, 0}, {1, 1}, {0, 5}, {-20, -24}), "Cross");
+
     // Left column: the ship, its description, the hull bar, the upgrade button.
     RectTransform* shipName = b.Node("ShipName", p, {0, 1}, {0, 1}, {70, -90}, {560, 70}, {0, 1});
     b.Label(shipName,

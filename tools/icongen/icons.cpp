@@ -217,6 +217,16 @@ Drawn Check(const std::string& name, int size) {
     Chunky(p, tick, Hex(0x9cf565), Hex(0x2b9a26), Hex(0x0f4a10), 0.2f, 0.8f, 0.04f, false);
     return {name, p.ToImage()};
 }
+
+Drawn Cross(const std::string& name, int size) {
+    Painter p(size, size);
+    auto cross = [](Vector2 q) {
+        return Union(Segment(q, {0.3f, 0.3f}, {0.7f, 0.7f}, 0.08f),
+                     Segment(q, {0.7f, 0.3f}, {0.3f, 0.7f}, 0.08f));
+    };
+    Chunky(p, cross, Hex(0xffffff), Hex(0xe2e6ea), Hex(0x4a0e0e), 0.2f, 0.8f, 0.045f, false);
+    return {name, p.ToImage()};
+}
 }  // namespace
 
 std::vector<Drawn> DrawPanels() {
@@ -237,6 +247,9 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(Shadow("PanelShadow", 128, 30, 10));
     out.push_back(Panel("ToggleBox", 96, 96, 22, 0xffffff, 0xe9e2d2, 0x4a3322, 0, 0, 5, false));
     out.push_back(Check("Tick", 96));
+    out.push_back(
+        Panel("ButtonRed", 128, 128, 30, 0xff8a7a, 0xe0392b, 0x4a0e0e, 0xa3241a, 10, 5, true));
+    out.push_back(Cross("Cross", 96));
     return out;
 }
 
