@@ -1,6 +1,7 @@
 // icongen <output-dir>: writes every icon ("Icon" + id + size name + "Deactive" suffix), the
 // panel and button sprites and their slicing borders ("sprites.json") into the directory.
 // icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]: renders the showcase screen.
+// icongen --sheet <out.png>: a contact sheet of the large icons.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -70,22 +71,30 @@ int main(int argc, char** argv) {
         }
         return RenderShowcase(argv[2], argv[3], w, h);
     }
-    if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
-        // A contact sheet of every large icon, active above deactivated, on a mid-tone ground.
+    if (argc == 3 && std::strcmp(argv[1], "--sheet") == 0) {
+        // Every large icon, active above deactivated, over a sea-blue ground.
         const auto& ids = icongen::IconIds();
-        engine::Image sheet(static_cast<int>(ids.size()) * 260, 520,
-                            engine::Color(0.55f, 0.62f, 0.7f, 1));
+        engine::Image sheet(static_cast<int>(ids.size()) * 272 + 16, 560,
+                            engine::Color::FromBytes(0x1f, 0x5f, 0x8f));
+        auto over = [&](const engine::Image& icon, int ox, int oy) {
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    engine::Color s = icon.GetPixel(x, y), d = sheet.GetPixel(ox + x, oy + y);
+                    sheet.SetPixel(ox + x, oy + y, engine::Color::Lerp(d, s, s.a));
+                }
+        };
         for (size_t i = 0; i < ids.size(); ++i) {
             engine::Image icon = icongen::DrawIcon(ids[i], 256);
-            sheet.Blit(icon, static_cast<int>(i) * 260, 0);
-            sheet.Blit(icongen::Deactivated(icon), static_cast<int>(i) * 260, 262);
+            over(icon, 16 + static_cast<int>(i) * 272, 16);
+            over(icongen::Deactivated(icon), 16 + static_cast<int>(i) * 272, 288);
         }
-        return sheet.SavePng(argv[3]) ? 0 : 1;
+        return sheet.SavePng(argv[2]) ? 0 : 1;
     }
     if (argc != 2) {
         std::fprintf(stderr,
                      "usage: icongen <output-dir>\n"
-                     "       icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]\n");
+                     "       icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]\n"
+                     "       icongen --sheet <out.png>\n");
         return 2;
     }
     return WriteSprites(argv[1]);
