@@ -107,8 +107,7 @@ bool TweenCore::Advance(float dt) {
     if (onUpdate && started) onUpdate();
     if (finished && !killed) {
         complete = true;
-        if (onComplete) onComplete();
-        if (onKill) onKill();
+        Finish(true);
         return false;
     }
     return !killed;
@@ -116,17 +115,47 @@ bool TweenCore::Advance(float dt) {
 
 void TweenCore::Kill(bool completeFirst) {
     if (!active()) return;
-    if (completeFirst && loops >= 0 && !linkDead()) {
+    bool completes = completeFirst && loops >= 0 && !linkDead();
+    if (completes) {
         if (!started) GotoTime(delay);
         GotoTime(fullDuration());
         complete = true;
-        if (onComplete) onComplete();
+    } else {
+        killed = true;
     }
+    Finish(completes);
     killed = true;
-    if (onKill) onKill();
+}
+
+void TweenCore::Finish(bool completed) {
+    // Taken out first: a callback may hold a handle to this very tween, and the cycle must not
+    // outlive the tween.
+    auto complete = std::move(onComplete);
+    auto kill = std::move(onKill);
+    Release();
+    if (completed && complete) complete();
+    if (kill) kill();
+}
+
+void TweenCore::Release() {
+    onStart = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    onKill = nullptr;
 }
 
 // ---- sequences -------------------------------------------------------------------------------
+
+void SequenceCore::Release() {
+    TweenCore::Release();
+    std::vector<Item> dropped;
+    dropped.swap(items);
+    for (Item& item : dropped) {
+        if (!item.tween) continue;
+        if (item.tween->active()) item.tween->killed = true;  // goes with its sequence
+        item.tween->Release();
+    }
+}
 
 void SequenceCore::Add(float at, std::shared_ptr<TweenCore> tween) {
     tween->inSequence = true;
@@ -164,20 +193,23 @@ void SequenceCore::ApplyLoopTime(int loopIndex, float within) {
     // The value of a property at `within` belongs to the latest item on it that has begun: items
     // not reached yet go back to their start (latest first, so the earliest start wins), then the
     // items that have begun apply in timeline order.
+    // Children are held while they run: a callback may kill this sequence and drop its items.
     for (size_t i = items.size(); i-- > 0 && !killed;) {
-        Item& item = items[i];
-        if (!item.tween || item.tween->killed || item.tween->linkDead()) continue;
-        if (within - item.at < 0 && item.tween->started) item.tween->GotoTime(0);
+        if (i >= items.size()) continue;
+        std::shared_ptr<TweenCore> child = items[i].tween;
+        if (!child || child->killed || child->linkDead()) continue;
+        if (within - items[i].at < 0 && child->started) child->GotoTime(0);
     }
     for (size_t i = 0; i < items.size() && !killed; ++i) {
-        Item& item = items[i];
-        if (!item.tween || item.tween->killed || item.tween->linkDead()) continue;
-        float local = within - item.at;
+        std::shared_ptr<TweenCore> child = items[i].tween;
+        if (!child || child->killed || child->linkDead()) continue;
+        float local = within - items[i].at;
         if (local < 0) continue;
-        bool finished = item.tween->GotoTime(local);
-        if (finished && !item.tween->complete) {
-            item.tween->complete = true;
-            if (item.tween->onComplete) item.tween->onComplete();
+        bool finished = child->GotoTime(local);
+        if (finished && !child->complete) {
+            child->complete = true;
+            auto callback = std::move(child->onComplete);
+            if (callback) callback();
         }
     }
     if (!killed) FireCallbacks(_lastWithin, within);
@@ -220,13 +252,22 @@ public:
 
 protected:
     void Startup() override {
-        startValue = getter();
+        if (getter) startValue = getter();
         T end = endValue;
         if (relative) end = LerpBy(startValue, endValue, 1.0f);
         change = Sub(end, startValue);
         if (speedBased) duration = duration > 0 ? Distance(change) / duration : 0;
     }
-    void ApplyEased(float t) override { setter(LerpBy(startValue, change, t)); }
+    void ApplyEased(float t) override {
+        if (setter) setter(LerpBy(startValue, change, t));
+    }
+
+public:
+    void Release() override {
+        TweenCore::Release();
+        getter = nullptr;
+        setter = nullptr;
+    }
 };
 
 class JumpTween : public ValueTween<Vector3> {
@@ -242,7 +283,7 @@ protected:
         if (linear >= 1.0f) f = 0;
         Vector3 p = startValue + change * EasedAt(within);
         p.y += jumpPower * 4.0f * f * (1.0f - f);
-        setter(p);
+        if (setter) setter(p);
     }
 };
 

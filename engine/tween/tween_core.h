@@ -50,6 +50,8 @@ public:
     // Advances by `dt` as a top-level tween, running callbacks; false once it should be dropped.
     bool Advance(float dt);
     void Kill(bool completeFirst);
+    // Drops the callbacks (and a sequence's items) once the tween is over.
+    virtual void Release();
 
 protected:
     // First moment past the delay: capture the start value (and the duration from a speed).
@@ -57,6 +59,8 @@ protected:
     // `within` is the time inside loop `loopIndex`, already reversed for backward yoyo loops.
     virtual void ApplyLoopTime(int loopIndex, float within);
     virtual void ApplyEased(float /*t*/) {}
+    // Runs the end callbacks (completion only when `completed`) after releasing them.
+    void Finish(bool completed);
     float EasedAt(float within) const {
         return EvaluateEase(ease, duration > 0 ? within / duration : 1.0f);
     }
@@ -74,6 +78,8 @@ public:
     void AddCallback(float at, std::function<void()> callback);
     std::vector<Item> items;
     float lastItemStart = 0;
+
+    void Release() override;
 
 protected:
     void ApplyLoopTime(int loopIndex, float within) override;

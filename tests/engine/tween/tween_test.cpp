@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/tween/tween_core.h"
 
 using namespace engine;
 
@@ -318,6 +319,52 @@ TEST(Sequence, YoyoLoopsReplayCallbacksBothWaysAndNestedSequencesRun) {
     EXPECT_EQ(log, (std::vector<std::string>{"mid", "inner end", "mid"}));
     EXPECT_NEAR(v, 0.0f, 1e-4);
     EXPECT_FALSE(outer.IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// A callback that holds its own tween's handle must not keep the tween alive for ever (the
+// leak checker of the test build would report it).
+TEST(Tween, CallbacksHoldingTheirOwnHandleAreReleasedAtTheEnd) {
+    TweenWorld w;
+    float v = 0;
+    std::weak_ptr<detail::TweenCore> done, killed, sequence, child;
+    {
+        Tween a = To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f);
+        a.OnComplete([a] { EXPECT_TRUE(a.IsComplete()); });
+        done = a.core();
+        Tween b = To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 5.0f);
+        b.OnKill([b] { EXPECT_FALSE(b.IsActive()); });
+        killed = b.core();
+        b.Kill();
+        Sequence s = NewSequence();
+        Tween c = To([&] { return v; }, [&](float x) { v = x; }, 2.0f, 0.1f);
+        c.OnComplete([s] {});
+        s.Append(c).AppendCallback([s] {});
+        sequence = s.core();
+        child = c.core();
+    }
+    for (int i = 0; i < 10; ++i) w.world.Step(0.05f);
+    EXPECT_TRUE(done.expired());
+    EXPECT_TRUE(killed.expired());
+    EXPECT_TRUE(sequence.expired());
+    EXPECT_TRUE(child.expired());
+}
+
+TEST(Sequence, KillingASequenceKillsWhatItHolds) {
+    TweenWorld w;
+    float v = 0;
+    Tween inner = To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+    Sequence s = NewSequence();
+    s.Append(inner);
+    w.world.Step(0.1f);
+    s.Kill();
+    EXPECT_FALSE(inner.IsActive());
+    float at = v;
+    w.world.Step(0.1f);
+    EXPECT_FLOAT_EQ(v, at);
 }
 
 }  // namespace
