@@ -112,6 +112,10 @@ void Route(const Sample& sample) {
 }  // namespace
 
 void EventSystem::SubmitPointer(int pointerId, Vector2 pixel, bool down, int button) {
+    EventSystemRunner::Ensure();  // samples are routed even before the first canvas exists
+    // Bounded, in case nothing ever routes them (no world): the oldest go first.
+    constexpr size_t kMaxQueued = 1024;
+    if (g_queue.size() >= kMaxQueued) g_queue.pop_front();
     g_queue.push_back({pointerId, pixel, down, button});
 }
 
