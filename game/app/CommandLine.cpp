@@ -13,6 +13,7 @@ struct OptionSpec {
     const char* help;
     // Applies the option; returns an error text, empty when fine.
     std::function<std::string(CommandLineOptions&, const std::string&)> apply;
+    bool optionalArgument = false;  // the argument may be left out (the next word is an option)
 };
 
 template <class Int>
@@ -50,6 +51,14 @@ const std::vector<OptionSpec>& Options() {
              o.logFile = v;
              return std::string();
          }},
+        {"--check-assets", "[DIR]",
+         "load every catalogued asset (of assets/ or DIR), report each fault; exit 1 on any",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.checkAssets = true;
+             o.checkAssetsDir = v;
+             return std::string();
+         },
+         true},
     };
     return options;
 }
@@ -92,8 +101,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!spec) return fail("unknown option '" + arg + "'");
         std::string value;
         if (spec->argument) {
-            if (i + 1 >= args.size()) return fail(arg + " needs " + spec->argument);
-            value = args[++i];
+            bool present =
+                i + 1 < args.size() && !(spec->optionalArgument && args[i + 1].rfind("--", 0) == 0);
+            if (present)
+                value = args[++i];
+            else if (!spec->optionalArgument)
+                return fail(arg + " needs " + spec->argument);
         }
         std::string error = spec->apply(result.options, value);
         if (!error.empty()) return fail(error);
