@@ -96,7 +96,11 @@ bool IsSafeRelativePath(const std::string& path) {
     return true;
 }
 
-AssetCatalogue* g_current = nullptr;
+// Live catalogues, newest last: the newest is the current one, whatever order they end in.
+std::vector<AssetCatalogue*>& LiveCatalogues() {
+    static std::vector<AssetCatalogue*> live;
+    return live;
+}
 
 }  // namespace
 
@@ -120,16 +124,15 @@ bool IsAssetKindKnown(std::string_view kind) {
 // ---- index ----------------------------------------------------------------------------------
 
 AssetCatalogue::AssetCatalogue(std::string folder) : _folder(std::move(folder)) {
-    _previous = g_current;
-    g_current = this;
+    LiveCatalogues().push_back(this);
     ReadIndex();
 }
 
-AssetCatalogue::~AssetCatalogue() {
-    if (g_current == this) g_current = _previous;
-}
+AssetCatalogue::~AssetCatalogue() { std::erase(LiveCatalogues(), this); }
 
-AssetCatalogue* AssetCatalogue::current() { return g_current; }
+AssetCatalogue* AssetCatalogue::current() {
+    return LiveCatalogues().empty() ? nullptr : LiveCatalogues().back();
+}
 
 void AssetCatalogue::ReadIndex() {
     std::string file = _folder + "/index.json";

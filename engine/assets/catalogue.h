@@ -208,7 +208,6 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Asset>> _loaded;
     std::unordered_map<GameObject*, Instance> _instances;
     std::unordered_map<Scene*, SceneAsset*> _scenes;
-    AssetCatalogue* _previous = nullptr;
 };
 
 }  // namespace engine

@@ -9,11 +9,16 @@ namespace engine {
 
 // ---- ReadContext --------------------------------------------------------------------------------
 
-std::string ReadContext::pointer() const {
+std::string ReadContext::PointerOf(const Path& path) {
     std::string out;
-    for (auto& s : _path) out += "/" + s;
+    for (auto& s : path) {
+        out += '/';
+        out += s.isIndex ? std::to_string(s.index) : EscapePointerSegment(s.key);
+    }
     return out;
 }
+
+std::string ReadContext::pointer() const { return PointerOf(_path); }
 
 bool ReadContext::Fail(std::string_view message) { return FailAt(pointer(), message); }
 
@@ -29,7 +34,7 @@ void ReadContext::DeferReference(std::string reference, Assign assign) {
         Fail("references to objects are only allowed in scenes and templates");
         return;
     }
-    _pending.push_back({std::move(reference), pointer(), std::move(assign)});
+    _pending.push_back({std::move(reference), _path, std::move(assign)});
 }
 
 void ReadContext::RunAfterResolve() {
@@ -152,7 +157,7 @@ bool ReadAssetReference(const Value& value, AssetReference& out, ReadContext& ct
     if (value.isObject()) {
         if (value.members().size() != 1 || !(address = value.Find("asset")))
             return ctx.Fail("an asset reference is a string or { \"asset\": address }");
-        at.emplace(ctx, "asset");
+        at.emplace(ctx, ReadContext::PathSegment{"asset"});
     }
     if (!address->isString()) return TypeFault(*address, "asset address", ctx);
     if (!address->asString().empty() && ctx.catalogue &&

@@ -75,10 +75,20 @@ public:
     bool FailAt(const std::string& pointer, std::string_view message);
     std::string pointer() const;
 
+    // One step of the pointer: a member name (viewing the document's own key or a literal, so
+    // nothing is copied until a fault is written) or an array index.
+    struct PathSegment {
+        std::string_view key;
+        size_t index = 0;
+        bool isIndex = false;
+    };
+    using Path = std::vector<PathSegment>;
+    static std::string PointerOf(const Path& path);
+
     class Segment {
     public:
-        Segment(ReadContext& ctx, std::string segment) : _ctx(ctx) {
-            _ctx._path.push_back(std::move(segment));
+        Segment(ReadContext& ctx, PathSegment segment) : _ctx(ctx) {
+            _ctx._path.push_back(segment);
         }
         ~Segment() { _ctx._path.pop_back(); }
         Segment(const Segment&) = delete;
@@ -87,10 +97,11 @@ public:
         ReadContext& _ctx;
     };
     // The pointer as segments, for resuming a read at the same place later.
-    const std::vector<std::string>& path() const { return _path; }
-    void SetPath(std::vector<std::string> path) { _path = std::move(path); }
-    Segment Enter(std::string_view key) { return Segment(*this, EscapePointerSegment(key)); }
-    Segment Enter(size_t index) { return Segment(*this, std::to_string(index)); }
+    const Path& path() const { return _path; }
+    void SetPath(Path path) { _path = std::move(path); }
+    // `key` must outlive the read: a key of the document being read, or a literal.
+    Segment Enter(std::string_view key) { return Segment(*this, {key, 0, false}); }
+    Segment Enter(size_t index) { return Segment(*this, {{}, index, true}); }
 
     // A reference "id" or "id/ComponentType" to an object of the file. `assign` gets the object
     // (never null) and returns an empty text, or why it does not fit.
@@ -98,7 +109,7 @@ public:
     void DeferReference(std::string reference, Assign assign);
     struct PendingReference {
         std::string reference;
-        std::string pointer;
+        Path path;
         Assign assign;
     };
     std::vector<PendingReference> TakePendingReferences() { return std::move(_pending); }
@@ -113,7 +124,7 @@ public:
 
 private:
     std::string _file;
-    std::vector<std::string> _path;
+    Path _path;
     bool _failed = false;
     std::string _error;
     std::vector<PendingReference> _pending;

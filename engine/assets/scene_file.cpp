@@ -17,12 +17,12 @@ struct PendingComponent {
     Component* component;
     const TypeInfo* info;
     const Value* entry;
-    std::vector<std::string> path;
+    ReadContext::Path path;
 };
 
 struct PendingOverrides {
     const Value* overrides;
-    std::vector<std::string> path;
+    ReadContext::Path path;
     std::unordered_map<std::string, GameObject*> innerIds;
 };
 
@@ -219,7 +219,7 @@ private:
 
     bool CreateComponent(const Value& entry, GameObject* object) {
         if (!entry.isObject()) return detail::TypeFault(entry, "object", _ctx);
-        std::vector<std::string> path = _ctx.path();
+        ReadContext::Path path = _ctx.path();
         bool enabled = true;
         if (const Value* e = entry.Find("enabled")) {
             auto at = _ctx.Enter("enabled");
@@ -291,9 +291,9 @@ private:
             return nullptr;
         }
         if (const Value* o = entry.Find("overrides")) {
-            std::vector<std::string> path = _ctx.path();
+            ReadContext::Path path = _ctx.path();
             path.pop_back();
-            path.push_back("overrides");
+            path.push_back({"overrides"});
             _overrides.push_back({o, std::move(path), nested.ids()});
         }
         return roots.front();
@@ -409,10 +409,12 @@ private:
             auto slash = p.reference.find('/');
             auto it = _ids.find(p.reference.substr(0, slash));
             if (it == _ids.end())
-                return _ctx.FailAt(p.pointer, "dangling reference '" + p.reference + "'");
+                return _ctx.FailAt(ReadContext::PointerOf(p.path),
+                                   "dangling reference '" + p.reference + "'");
             std::string why = p.assign(it->second);
             if (!why.empty())
-                return _ctx.FailAt(p.pointer, "reference '" + p.reference + "': " + why);
+                return _ctx.FailAt(ReadContext::PointerOf(p.path),
+                                   "reference '" + p.reference + "': " + why);
         }
         _ctx.RunAfterResolve();
         return true;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/world.h"
 #include "support/log_capture.h"
 #include "test_types.h"
@@ -209,6 +212,86 @@ TEST_F(CatalogueTest, AwaitableLoadResumesNextFrame) {
     EXPECT_TRUE(finished);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(catalogue.ReferenceCount("CrewInfo"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PlainText : public engine::Asset {
+public:
+    std::string words;
+};
+
+TEST(CatalogueKinds, ModulesRegisterTheirOwnKinds) {
+    test::LogCapture log;
+    World world;
+    int loads = 0;
+    RegisterAssetKind("words",
+                      [&](const AssetSource& src, std::string& error) -> std::unique_ptr<Asset> {
+                          ++loads;
+                          auto asset = std::make_unique<PlainText>();
+                          if (src.entry.address == "Broken") {
+                              error = src.path + ": no words";
+                              return nullptr;
+                          }
+                          asset->words = "words of " + src.entry.address;
+                          return asset;
+                      });
+    RegisterAssetExtension(".words", "words");
+    std::string dir = testing::TempDir() + "/varnholt_kind_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/a.words") << "x";
+    std::ofstream(dir + "/b.words") << "x";
+    std::ofstream(dir + "/index.json")
+        << R"({ "assets": [ { "address": "Hello", "path": "a.words" },
+        { "address": "Broken", "path": "b.words" } ] })";
+    AssetCatalogue catalogue(dir);
+    ASSERT_TRUE(catalogue.indexOk());
+    EXPECT_EQ(catalogue.Find("Hello")->kind, "words");  // from the registered extension
+    auto* hello = catalogue.Load<PlainText>("Hello");
+    ASSERT_NE(hello, nullptr);
+    EXPECT_EQ(hello->words, "words of Hello");
+    EXPECT_EQ(catalogue.Load<PlainText>("Hello"), hello);
+    EXPECT_EQ(loads, 1);  // loaded once, counted twice
+    EXPECT_EQ(catalogue.Load<PlainText>("Broken"), nullptr);
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("b.words: no words"), std::string::npos);
+}
+
+TEST(CatalogueIndex, PathsLeavingTheFolderAreRefused) {
+    test::LogCapture log;
+    AssetCatalogue catalogue(test::DataDir("assets_badindex"));
+    EXPECT_FALSE(catalogue.indexOk());
+    EXPECT_TRUE(catalogue.entries().empty());
+    EXPECT_EQ(catalogue.Load<TextAsset>("Secret"), nullptr);
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("index.json: /assets/1/path: a path is relative to the folder"),
+              std::string::npos)
+        << errors[0];
+}
+
+TEST(CatalogueIndex, MalformedJsonTextYieldsNothingWithOneLine) {
+    test::LogCapture log;
+    AssetCatalogue catalogue(test::DataDir("assets_broken"));
+    EXPECT_EQ(catalogue.Load<TextAsset>("BadTable"), nullptr);
+    auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("BadTable.json: /crew/1: line 1"), std::string::npos) << errors[0];
+    EXPECT_EQ(catalogue.ReferenceCount("BadTable"), 0);
+}
+
+TEST(CatalogueIndex, TheNewestLiveCatalogueIsCurrent) {
+    test::LogCapture log;
+    auto a = std::make_unique<AssetCatalogue>(test::DataDir("assets"));
+    auto b = std::make_unique<AssetCatalogue>(test::DataDir("assets_game"));
+    EXPECT_EQ(AssetCatalogue::current(), b.get());
+    a.reset();  // ends out of order
+    EXPECT_EQ(AssetCatalogue::current(), b.get());
+    b.reset();
+    EXPECT_EQ(AssetCatalogue::current(), nullptr);
 }
 
 }  // namespace
