@@ -402,23 +402,28 @@ Task<SceneInstance> AssetCatalogue::LoadSceneAsync(std::string address, LoadScen
     co_return instance;
 }
 
-void AssetCatalogue::UnloadScene(const SceneInstance& instance) {
+bool AssetCatalogue::StartUnload(const SceneInstance& instance) {
     Scene* scene = instance.handle.get();
-    if (!scene) return;
+    if (!scene) return false;
     auto it = _scenes.find(scene);
-    if (it == _scenes.end()) return;
+    if (it == _scenes.end()) return false;
     SceneAsset* asset = it->second;
     _scenes.erase(it);
     scene->world().UnloadScene(scene);
     Release(asset);
-    environmentChangedEvent.Invoke();
+    return true;
+}
+
+void AssetCatalogue::UnloadScene(const SceneInstance& instance) {
+    if (StartUnload(instance)) environmentChangedEvent.Invoke();
 }
 
 Task<void> AssetCatalogue::UnloadSceneAsync(SceneInstance instance) {
     Ref<Scene> handle = instance.handle;
-    UnloadScene(instance);
+    if (!StartUnload(instance)) co_return;
     // The scene is removed at the end of the frame; resume once it is gone.
     while (handle) co_await NextFrame();
+    environmentChangedEvent.Invoke();
 }
 
 bool AssetCatalogue::TryBuild(const AssetEntry& entry, std::string& error) {

@@ -177,7 +177,7 @@ public:
     // the frame.
     void UnloadScene(const SceneInstance& instance);
     Task<void> UnloadSceneAsync(SceneInstance instance);
-    // Raised after a scene becomes active or is unloaded: the renderer recomputes the
+    // Raised after a scene becomes active or has been unloaded: the renderer recomputes the
     // environment lighting.
     Event<> environmentChangedEvent;
 
@@ -195,6 +195,7 @@ private:
     void ReadIndex();
     GameObject* BuildInstance(std::string_view address, Transform* parent, std::string* error);
     void SweepInstances();
+    bool StartUnload(const SceneInstance& instance);
 
     struct Instance {
         Ref<GameObject> object;

@@ -143,8 +143,7 @@ bool ReadFloats(const Value& value, float* out, size_t count, ReadContext& ctx) 
         return ctx.Fail("expected an array of " + std::to_string(count) + " numbers");
     for (size_t i = 0; i < count; ++i) {
         auto at = ctx.Enter(i);
-        if (!value.items()[i].isNumber()) return TypeFault(value.items()[i], "number", ctx);
-        out[i] = static_cast<float>(value.items()[i].asNumber());
+        if (!ReadValue(value.items()[i], out[i], ctx)) return false;
     }
     return true;
 }

@@ -256,9 +256,11 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct FieldCodec<T> {
         if (!v.isNumber()) return detail::TypeFault(v, "integer", ctx);
         double n = v.asNumber();
         if (std::floor(n) != n) return ctx.Fail("expected an integer, got " + std::to_string(n));
-        if (n < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-            n > static_cast<double>(std::numeric_limits<T>::max()))
-            return ctx.Fail("integer out of range");
+        // max() + 1 is a power of two, exact as a double even where max() itself is not.
+        constexpr double lo = static_cast<double>(std::numeric_limits<T>::lowest());
+        constexpr double hiExclusive =
+            static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2;
+        if (!(n >= lo && n < hiExclusive)) return ctx.Fail("integer out of range");
         out = static_cast<T>(n);
         return true;
     }
@@ -268,6 +270,8 @@ template <std::floating_point T>
 struct FieldCodec<T> {
     static bool Read(const Value& v, T& out, ReadContext& ctx) {
         if (!v.isNumber()) return detail::TypeFault(v, "number", ctx);
+        if (std::fabs(v.asNumber()) > static_cast<double>(std::numeric_limits<T>::max()))
+            return ctx.Fail("number out of range");
         out = static_cast<T>(v.asNumber());
         return true;
     }

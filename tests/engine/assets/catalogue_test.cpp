@@ -179,6 +179,7 @@ TEST_F(CatalogueTest, AdditiveScenesLoadAndUnloadWithLifecycle) {
     EXPECT_FALSE(u.done());
     world.Step(0.02f);
     EXPECT_TRUE(u.done());
+    EXPECT_EQ(environmentChanges, 2);  // once the scene is gone
     EXPECT_FALSE(harbour.valid());
     EXPECT_EQ(catalogue.ReferenceCount("Harbour"), 0);
     EXPECT_EQ(catalogue.ReferenceCount("Chain"), 0);

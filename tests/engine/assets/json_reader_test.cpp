@@ -117,9 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{R"({ "levels": [ { "level": 1, "level": 2 } ] })",
                   "/levels/0/level: repeated field 'level'"},
         FaultCase{R"([])", "/: expected object, got array"},
+        FaultCase{R"({ "levels": [ { "level": 2147483648 } ] })",
+                  "/levels/0/level: integer out of range"},
+        FaultCase{R"({ "levels": [ { "level": -1e300 } ] })",
+                  "/levels/0/level: integer out of range"},
         FaultCase{R"({ "levels": [ )",
                   "/levels/0: line 1, column 15: syntax error while parsing value - unexpected "
                   "end of input; expected '[', '{', or a literal"}));
+
+TEST_F(JsonReaderTest, NumbersAtTheEdgesOfTheirTypes) {
+    struct Numbers {
+        int32_t i = 0;
+        uint8_t u = 0;
+        int64_t big = 0;
+        float f = 0;
+        static void Reflect(Reflector<Numbers>& r) {
+            r.Name("Numbers")
+                .Field("i", &Numbers::i)
+                .Field("u", &Numbers::u)
+                .Field("big", &Numbers::big)
+                .Field("f", &Numbers::f);
+        }
+    } n;
+    ASSERT_TRUE(ReadJson(
+        R"({ "i": -2147483648, "u": 255, "big": -9223372036854775808, "f": 1e38 })", "N.json", n));
+    EXPECT_EQ(n.i, INT32_MIN);
+    EXPECT_EQ(n.u, 255);
+    EXPECT_EQ(n.big, INT64_MIN);
+    std::string error;
+    EXPECT_FALSE(ReadJson(R"({ "u": 256 })", "N.json", n, &error));
+    EXPECT_EQ(error, "N.json: /u: integer out of range");
+    EXPECT_FALSE(ReadJson(R"({ "big": 9223372036854775808 })", "N.json", n, &error));
+    EXPECT_EQ(error, "N.json: /big: integer out of range");
+    EXPECT_FALSE(ReadJson(R"({ "f": 1e39 })", "N.json", n, &error));
+    EXPECT_EQ(error, "N.json: /f: number out of range");
+}
 
 TEST_F(JsonReaderTest, ObjectReferencesAreRefusedInTables) {
     WithObject w;
