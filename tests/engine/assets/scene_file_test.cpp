@@ -192,8 +192,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TwoRoots", "/objects", "exactly one root object"},
         BrokenCase{"SelfNest", "/objects/0/children/0/template", "contains itself"},
         BrokenCase{"ShortVector", "/objects/0/position", "array of 3 numbers"},
-        BrokenCase{"UnknownEvent", "/bindings/0/event", "unknown event 'bangEvent'"}),
+        BrokenCase{"UnknownEvent", "/bindings/0/event", "unknown event 'bangEvent'"},
+        BrokenCase{"BadOverride", "/objects/0/overrides/hull~1Relay/tag",
+                   "expected string, got number"}),
     [](const auto& info) { return std::string(info.param.address); });
+
+TEST_F(SceneFileTest, DisabledComponentsAwakeButAreNotEnabled) {
+    Value doc;
+    std::string error;
+    ASSERT_TRUE(ParseJson(R"({ "objects": [ { "components": [
+        { "type": "Probe", "label": "off", "enabled": false },
+        { "type": "Probe", "label": "on" } ] } ] })",
+                          doc, error));
+    std::vector<GameObject*> roots;
+    {
+        World::ConstructionScope scope(world);
+        BuildOptions options;
+        ASSERT_TRUE(BuildDocument(doc, "inline.json", world, options, roots, error)) << error;
+        EXPECT_TRUE(test::Journal().empty());  // nothing comes alive before the scope closes
+    }
+    EXPECT_EQ(test::Journal(), (std::vector<std::string>{"off.Awake", "on.Awake", "on.OnEnable"}));
+    auto* off = roots[0]->GetComponent<test::Probe>();
+    EXPECT_FALSE(off->enabled());
+    off->SetEnabled(true);
+    EXPECT_EQ(test::Journal().back(), "off.OnEnable");
+}
 
 TEST_F(SceneFileTest, FaultyScenesLeaveNoScene) {
     AssetCatalogue broken(test::DataDir("assets_broken"));
@@ -218,8 +241,8 @@ TEST_F(SceneFileTest, CheckAssetsPassesTheGoodFolderAndCountsEveryFaultOfTheBrok
     EXPECT_EQ(good.assets, 8);
     log.lines.clear();
     AssetCheckResult bad = CheckAssets(test::DataDir("assets_broken"));
-    // Every broken file, plus the file the index does not list.
-    EXPECT_EQ(bad.faults, bad.assets + 1);
+    // Every broken file (all but "Good"), plus the file the index does not list.
+    EXPECT_EQ(bad.faults, bad.assets - 1 + 1);
     EXPECT_EQ(static_cast<int>(log.Texts(LogLevel::Error).size()), bad.faults);
     EXPECT_TRUE(log.Contains("Unlisted.json: not listed in index.json"));
     EXPECT_TRUE(log.Contains("BadTable.json: /crew/1: line 1"));
