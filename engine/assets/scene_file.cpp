@@ -305,11 +305,13 @@ private:
         for (auto& [target, fields] : o.overrides->members()) {
             auto at = _ctx.Enter(target);
             auto slash = target.find('/');
-            if (slash == std::string::npos)
-                return _ctx.Fail("an override names a component: \"id/Type\"");
             auto it = o.innerIds.find(target.substr(0, slash));
             if (it == o.innerIds.end())
                 return _ctx.Fail("dangling reference '" + target + "' in the template");
+            if (slash == std::string::npos) {
+                if (!OverrideObject(it->second, fields)) return false;
+                continue;
+            }
             const TypeInfo* info = nullptr;
             void* self = nullptr;
             std::string why = FindComponent(it->second, target.substr(slash + 1), info, self);
@@ -318,6 +320,26 @@ private:
             if (!ReadFields(*info, self, fields, _ctx, skip)) return false;
         }
         return true;
+    }
+
+    // "id": { "name", "active", "position", "rotation", "scale" } of an object of the template.
+    bool OverrideObject(GameObject* object, const Value& fields) {
+        if (!fields.isObject()) return detail::TypeFault(fields, "object", _ctx);
+        for (auto& [key, value] : fields.members()) {
+            auto at = _ctx.Enter(key);
+            if (key == "name") {
+                std::string name;
+                if (!ReadValue(value, name, _ctx)) return false;
+                object->SetName(std::move(name));
+            } else if (key == "active") {
+                bool active = true;
+                if (!ReadValue(value, active, _ctx)) return false;
+                object->SetActive(active);
+            } else if (key != "position" && key != "rotation" && key != "scale") {
+                return _ctx.Fail("unknown member '" + key + "' of an object override");
+            }
+        }
+        return ReadPlacement(fields, object);
     }
 
     // The component of `object` whose type is (or derives from) `typeName`, as that type.

@@ -16,8 +16,10 @@
 // Every member is optional but "objects". A template holds exactly one root object. Ids are
 // unique within one file; references name them ("hull", or "hull/Mover" for a component).
 // A nested template ("template": address) becomes an object of the outer file under the
-// entry's id; "overrides" set fields of its components, named by the nested file's own ids,
-// after the nested file has set them; values in overrides refer to the outer file's ids.
+// entry's id; "overrides" set fields of its components ("id/Type": { fields }) or the name,
+// active flag and local placement of its objects ("id": { ... }), named by the nested file's
+// own ids, after the nested file has set them; values in overrides refer to the outer file's
+// ids.
 //
 // Phases, all inside one World::ConstructionScope: create every object and component (nested
 // templates are built whole here), set every field, apply overrides and read binding

@@ -128,6 +128,11 @@ TEST_F(SceneFileTest, NestedTemplatesWithOverrides) {
     EXPECT_EQ(b->other.get(), fleet);        // override values name outer ids
     EXPECT_EQ(b->relay->tag, "escortLoud");  // inner references still point inside
     EXPECT_EQ(a->relay->tag, "loud");
+    Transform* sail = second->transform().Find("BigSail");
+    ASSERT_NE(sail, nullptr);
+    EXPECT_TRUE(sail->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(sail->localPosition().y, 5);
+    EXPECT_FALSE(first->transform().Find("Sail")->gameObject()->activeSelf());
     auto* fleetProbe = fleet->GetComponent<test::Probe>();
     EXPECT_EQ(fleetProbe->other.get(), second);
     test::Journal().clear();
