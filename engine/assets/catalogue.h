@@ -10,15 +10,22 @@
 // Kinds of assets. Built in: "json" (TextAsset), "template" (TemplateAsset), "scene"
 // (SceneAsset). A module adds its own once at start-up, before loading:
 //
-//   class TextureAsset : public engine::Asset { public: Image image; };
-//   engine::RegisterAssetKind("texture", [](const engine::AssetSource& src, std::string& error)
-//                                            -> std::unique_ptr<engine::Asset> {
-//       auto asset = std::make_unique<TextureAsset>();
-//       if (!asset->image.Load(src.path)) { error = src.path + ": not a PNG image"; return nullptr;
-//       } return asset;
-//   });
-//   // and, when the extension should imply the kind: engine::RegisterAssetExtension(".png",
-//   "texture"); auto* tex = catalogue.Load<TextureAsset>("IconPadlock");
+//   class TextureAsset : public engine::Asset {
+//   public:
+//       engine::Image image;
+//   };
+//   engine::RegisterAssetKind(
+//       "texture", [](const engine::AssetSource& src, std::string& error)
+//                      -> std::unique_ptr<engine::Asset> {
+//           auto asset = std::make_unique<TextureAsset>();
+//           if (!engine::Image::LoadPng(src.path, asset->image)) {
+//               error = src.path + ": not a PNG image";
+//               return nullptr;
+//           }
+//           return asset;
+//       });
+//   engine::RegisterAssetExtension(".png", "texture");  // index entries may then omit "kind"
+//   auto* icon = catalogue.Load<TextureAsset>("IconPadlock");
 //
 // A loader that fails sets `error` to one line ("<file>: <pointer or place>: <what>") and
 // returns null; the catalogue logs it once and the load yields nothing. Unknown addresses yield

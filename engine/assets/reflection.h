@@ -7,12 +7,12 @@
 //   public:
 //       static void Reflect(engine::Reflector<Door>& r) {
 //           r.Name("Door")
-//               .Field("speed", &Door::_speed)          // numbers, bools, strings, enums by name,
-//               .Field("target", &Door::_target)        // Vector2/3, rotations (Euler degrees),
-//               .Field("sound", &Door::_sound)          // Color, vectors, string maps,
-//               AssetReference, .Operation("Open", &Door::Open)         // Ref<GameObject>,
-//               Ref<SomeComponent>, .Operation("SetSpeed", &Door::SetSpeed) // reflected records,
-//               unique_ptr<Base> .Event("openedEvent", &Door::openedEvent);
+//               .Field("speed", &Door::_speed)
+//               .Field("target", &Door::_target)
+//               .Field("sound", &Door::_sound)
+//               .Operation("Open", &Door::Open)
+//               .Operation("SetSpeed", &Door::SetSpeed)
+//               .Event("openedEvent", &Door::openedEvent);
 //       }
 //       engine::Event<> openedEvent;
 //       void Open();
@@ -23,6 +23,13 @@
 //       engine::AssetReference _sound;
 //   };
 //   engine::RegisterType<Door>();   // once at start-up, before any file names "Door"
+//
+// Field types: numbers, bool, std::string, enumerations (by name), Vector2/3/4, Quaternion
+// (authored as Euler degrees), Color, std::vector, std::array, string-keyed std::map and
+// std::unordered_map, AssetReference, Ref<GameObject> and Ref<SomeComponent> (objects of the same
+// file), reflected records by value, and std::unique_ptr<Base> (polymorphic records). Operations
+// take their arguments by value or const reference; a binding with a fixed authored argument
+// needs an operation of one parameter. Events are engine::Event<Args...> members.
 //
 // A derived class inherits what its base declared with `r.Base<BaseClass>()`. Records (plain
 // structs of definition tables) declare fields the same way; a polymorphic member

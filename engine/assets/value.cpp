@@ -116,11 +116,14 @@ public:
             bool inner = i + 1 < _stack.size();
             if (v->isArray()) {
                 size_t n = v->items().size();
-                out += "/" + std::to_string(inner ? n - 1 : n);
+                out += '/';
+                out += std::to_string(inner ? n - 1 : n);
             } else if (inner) {
-                out += "/" + EscapePointerSegment(v->members().back().first);
+                out += '/';
+                out += EscapePointerSegment(v->members().back().first);
             } else if (!_key.empty()) {
-                out += "/" + EscapePointerSegment(_key);
+                out += '/';
+                out += EscapePointerSegment(_key);
             }
         }
         return out.empty() ? "/" : out;
