@@ -26,10 +26,10 @@
 //
 // Field types: numbers, bool, std::string, enumerations (by name), Vector2/3/4, Quaternion
 // (authored as Euler degrees), Color, std::vector, std::array, string-keyed std::map and
-// std::unordered_map, AssetReference, Ref<GameObject> and Ref<SomeComponent> (objects of the same
-// file), reflected records by value, and std::unique_ptr<Base> (polymorphic records). Operations
-// take their arguments by value or const reference; a binding with a fixed authored argument
-// needs an operation of one parameter. Events are engine::Event<Args...> members.
+// std::unordered_map, AssetReference, Ref<GameObject>, TransformRef and Ref<SomeComponent>
+// (objects of the same file), reflected records by value, and std::unique_ptr<Base> (polymorphic
+// records). Operations take their arguments by value or const reference; a binding with a fixed
+// authored argument needs an operation of one parameter. Events are engine::Event<Args...> members.
 //
 // A derived class inherits what its base declared with `r.Base<BaseClass>()`. Records (plain
 // structs of definition tables) declare fields the same way; a polymorphic member
@@ -458,6 +458,21 @@ struct FieldCodec<Ref<GameObject>> {
             return std::string();
         });
         return true;
+    }
+};
+
+// A transform authored by its object's id (mount points and the like); a transform is not
+// destroyed apart from its object, so the object's handle guards it.
+struct TransformRef {
+    Ref<GameObject> object;
+    Transform* get() const { return object ? &object->transform() : nullptr; }
+    Transform* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+};
+template <>
+struct FieldCodec<TransformRef> {
+    static bool Read(const Value& v, TransformRef& out, ReadContext& ctx) {
+        return ReadValue(v, out.object, ctx);
     }
 };
 

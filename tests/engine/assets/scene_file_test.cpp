@@ -54,6 +54,8 @@ TEST_F(SceneFileTest, FieldsOfEveryKindArrive) {
     EXPECT_EQ(p->cargo[1]->Worth(), 7);
     EXPECT_EQ(p->cargo[2], nullptr);
     EXPECT_EQ(p->freeze, (std::array<bool, 3>{true, false, true}));
+    ASSERT_TRUE(p->mount);
+    EXPECT_EQ(p->mount.get(), &p->other->transform());
 
     EXPECT_FLOAT_EQ(ship->transform().localScale().x, 2);
     EXPECT_NEAR(ship->transform().localEulerAngles().y, 90, 1e-3);

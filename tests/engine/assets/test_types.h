@@ -74,6 +74,7 @@ public:
             .Field("crew", &Probe::crew)
             .Field("cargo", &Probe::cargo)
             .Field("freeze", &Probe::freeze)
+            .Field("mount", &Probe::mount)
             .Operation("Ping", &Probe::Ping)
             .Operation("Add", &Probe::Add)
             .Event("pingEvent", &Probe::pingEvent)
@@ -97,6 +98,7 @@ public:
     Crew crew;
     std::vector<std::unique_ptr<Cargo>> cargo;
     std::array<bool, 3> freeze{};
+    engine::TransformRef mount;
 
     engine::Event<> pingEvent;
     engine::Event<int> countEvent;
