@@ -86,6 +86,43 @@ TEST_F(AssetLoaderTest, AsyncFormsCallTheCallbackBeforeResuming) {
     EXPECT_EQ(order, (std::vector<std::string>{"callback", "resumed", "instance"}));
 }
 
+TEST_F(AssetLoaderTest, ScenesByReferenceAndByAddress) {
+    int lighting = 0;
+    catalogue.environmentChangedEvent.Subscribe([&] { ++lighting; });
+    engine::Scene* before = world.activeScene();
+    engine::SceneInstance active, passive;
+    auto routine = [&]() -> engine::Task<void> {
+        active = co_await AssetLoader::LoadSceneAsync(engine::AssetReference("Cove"),
+                                                      engine::LoadSceneMode::Additive, true);
+        passive = co_await AssetLoader::LoadSceneAsync(std::string("Cove"),
+                                                       engine::LoadSceneMode::Additive);
+    };
+    engine::Task<void> t = routine();
+    for (int i = 0; i < 4 && !t.done(); ++i) world.Step(0.02f);
+    ASSERT_TRUE(t.done());
+    ASSERT_TRUE(active.valid());
+    ASSERT_TRUE(passive.valid());
+    EXPECT_NE(active.scene, before);
+    EXPECT_EQ(world.activeScene(), active.scene);  // the address form never activates
+    EXPECT_EQ(lighting, 2);                        // both recompute the lighting
+    EXPECT_EQ(catalogue.ReferenceCount("Cove"), 2);
+    engine::Task<void> u = AssetLoader::UnloadSceneAsync(active);
+    for (int i = 0; i < 4 && !u.done(); ++i) world.Step(0.02f);
+    ASSERT_TRUE(u.done());
+    EXPECT_FALSE(active.valid());
+    EXPECT_EQ(catalogue.ReferenceCount("Cove"), 1);
+    EXPECT_NE(world.activeScene(), nullptr);
+    auto missing = [&]() -> engine::Task<void> {
+        auto none = co_await AssetLoader::LoadSceneAsync(engine::AssetReference("Nowhere"),
+                                                         engine::LoadSceneMode::Additive, true);
+        EXPECT_FALSE(none.valid());
+    };
+    engine::Task<void> m = missing();
+    for (int i = 0; i < 2 && !m.done(); ++i) world.Step(0.02f);
+    EXPECT_TRUE(m.done());
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(AssetLoaderTest, InfoLoaderReadsOnceAndKeepsTheRecord) {
     CrewInfoLoader loader;
     std::string error;
