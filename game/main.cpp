@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/assets/check.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -27,6 +28,15 @@ int main(int argc, char** argv) {
     }
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<uint64_t>(std::time(nullptr)));
+
+    if (options.checkAssets) {
+        std::string dir =
+            options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
+        engine::AssetCheckResult check = engine::CheckAssets(dir);
+        std::printf("check-assets: %d assets, %d faults\n", check.assets, check.faults);
+        std::fflush(stdout);
+        return check.faults == 0 ? 0 : 1;
+    }
 
     bool headless = options.headless;
     if (!headless) {

@@ -13,6 +13,7 @@ struct OptionRow {
     const char* help;
     // Applies the option; returns an error text, empty when fine.
     std::function<std::string(CommandLineOptions&, const std::string&)> apply;
+    bool optionalArgument = false;  // the argument may be left out (the next word is an option)
 };
 
 template <class Int>
@@ -50,6 +51,14 @@ const std::vector<OptionRow>& Options() {
              o.logFile = v;
              return std::string();
          }},
+        {"--check-assets", "[DIR]",
+         "load every catalogued asset (of assets/ or DIR), report each fault; exit 1 on any",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.checkAssets = true;
+             o.checkAssetsDir = v;
+             return std::string();
+         },
+         true},
     };
     return options;
 }
@@ -92,8 +101,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!row) return fail("unknown option '" + arg + "'");
         std::string value;
         if (row->argument) {
-            if (i + 1 >= args.size()) return fail(arg + " needs " + row->argument);
-            value = args[++i];
+            bool present =
+                i + 1 < args.size() && !(row->optionalArgument && args[i + 1].rfind("--", 0) == 0);
+            if (present)
+                value = args[++i];
+            else if (!row->optionalArgument)
+                return fail(arg + " needs " + row->argument);
         }
         std::string error = row->apply(result.options, value);
         if (!error.empty()) return fail(error);

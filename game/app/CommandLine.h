@@ -13,6 +13,8 @@ struct CommandLineOptions {
     long long frames = -1;  // negative: run until quit
     std::optional<uint64_t> seed;
     std::string logFile;
+    bool checkAssets = false;
+    std::string checkAssetsDir;  // empty: the shipped assets/ folder
 };
 
 struct CommandLineResult {

@@ -1,0 +1,18 @@
+// Forward declarations of the assets module, for headers that only pass pointers around.
+#pragma once
+
+namespace engine {
+class Value;
+class ReadContext;
+struct TypeInfo;
+class TypeRegistry;
+template <class T>
+class Reflector;
+struct AssetReference;
+class Asset;
+class TextAsset;
+class TemplateAsset;
+class SceneAsset;
+class AssetCatalogue;
+struct SceneInstance;
+}  // namespace engine
