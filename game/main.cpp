@@ -3,14 +3,15 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/audio/audio_engine.h"
 #include "engine/assets/check.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
+#include "game/app/AssetKinds.h"
 #include "game/app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
+    RegisterAssetKinds();
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
