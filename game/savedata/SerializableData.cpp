@@ -14,6 +14,10 @@ void SerializableData::SerializeValues(SerializationWriter& writer) const {
 
 void SerializableData::DeserializeValues(SerializationReader& reader) {
     versionID = reader.GetInt32(_kVersionIDKey);
+    // Versions count up from 1; a negative one is damage, and would upgrade for ever.
+    if (versionID < 0)
+        throw SerializationException("Member '" + _kVersionIDKey + "' holds the invalid version " +
+                                     std::to_string(versionID) + ".");
 }
 
 void SerializableData::ReadFrom(SerializationReader& reader) {
