@@ -13,6 +13,8 @@ struct CommandLineOptions {
     long long frames = -1;  // negative: run until quit
     std::optional<uint64_t> seed;
     std::string logFile;
+    std::string dataDir;  // empty: the default storage folder
+    bool checkSaves = false;
 };
 
 struct CommandLineResult {

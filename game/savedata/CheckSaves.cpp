@@ -1,6 +1,9 @@
 #include "game/savedata/CheckSaves.h"
 
+#include <iostream>
+
 #include "engine/system/file_io.h"
+#include "engine/system/storage.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/savedata/BattleSaveData.h"
@@ -50,6 +53,12 @@ int CheckSaves(const std::string& storagePath, std::ostream& out) {
     fine &= Check<InventorySaveData>(out);
     fine &= Check<DebugSaveData>(out);
     return fine ? 0 : 1;
+}
+
+int RunCheckSavesCommand() {
+    int code = CheckSaves(engine::Storage::persistentDataPath(), std::cout);
+    std::cout.flush();
+    return code;
 }
 
 }  // namespace varnholt

@@ -9,5 +9,7 @@ namespace varnholt {
 
 // Returns the exit code: 0 when every present record was fine, 1 otherwise.
 int CheckSaves(const std::string& storagePath, std::ostream& out);
+// The command: checks the persistent data folder in force, printing to standard output.
+int RunCheckSavesCommand();
 
 }  // namespace varnholt
