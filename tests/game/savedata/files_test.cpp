@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,29 @@ TEST_F(Files, AFailedWriteLogsTheErrorAndClearsTheMark) {
                              Path("not-a-folder/Settings.dat") + ", exception: "),
               0u)
         << errors[0];
+}
+
+// A write that runs out of room (here: a file size limit) leaves the old file as it was.
+TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
+    InventorySaveData small;
+    small.Save(InventorySaveData::kFileName);
+    std::string before = Read("Inventory.dat");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(before.size() + 16), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        InventorySaveData big;
+        for (int i = 0; i < 200; ++i) big.unlockTags.push_back("Tag" + std::to_string(i));
+        _exit(big.SerializeObjectToFile(InventorySaveData::kFileName) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported its failure";
+    EXPECT_EQ(Read("Inventory.dat"), before);
+    EXPECT_FALSE(Exists("Inventory.dat.tmp"));
 }
 
 // A child process saves in a loop and is killed at a random moment, many times over; the file
