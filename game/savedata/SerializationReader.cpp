@@ -23,9 +23,23 @@ bool IsIntegral(PrimitiveType p) {
 }
 }  // namespace
 
-SerializationReader::SerializationReader(const Node& object) : _object(object) {
+SerializationReader::SerializationReader(const Node& object)
+    : _object(object), _budget(std::make_shared<size_t>(kMaxDecodedValues)) {
     if (object.kind != Node::Kind::Object || !object.info)
         throw SerializationException("a record that is not an object");
+    Spend(object.values.size());
+}
+
+SerializationReader::SerializationReader(const Node& object, const SerializationReader& parent)
+    : _object(object), _budget(parent._budget) {
+    if (object.kind != Node::Kind::Object || !object.info)
+        throw SerializationException("a record that is not an object");
+    Spend(object.values.size());
+}
+
+void SerializationReader::Spend(size_t values) const {
+    if (values > *_budget) throw SerializationException("the stream asks for too many values");
+    *_budget -= values;
 }
 
 const std::string& SerializationReader::className() const { return _object.info->name; }
@@ -100,6 +114,7 @@ const Node& SerializationReader::Array(size_t i) const {
 std::vector<std::string> SerializationReader::StringListAt(size_t i) const {
     std::vector<std::string> out;
     if (Value(i).kind == nrbf::Value::Kind::Null) return out;
+    Spend(Array(i).values.size());
     for (const nrbf::Value& v : Array(i).values) out.push_back(ToString(v, i));
     return out;
 }
@@ -107,6 +122,7 @@ std::vector<std::string> SerializationReader::StringListAt(size_t i) const {
 std::vector<int32_t> SerializationReader::Int32ListAt(size_t i) const {
     std::vector<int32_t> out;
     if (Value(i).kind == nrbf::Value::Kind::Null) return out;
+    Spend(Array(i).values.size());
     for (const nrbf::Value& v : Array(i).values) out.push_back(ToInt32(v, i));
     return out;
 }
@@ -114,6 +130,7 @@ std::vector<int32_t> SerializationReader::Int32ListAt(size_t i) const {
 std::vector<const Node*> SerializationReader::ObjectElements(size_t i) const {
     std::vector<const Node*> out;
     if (Value(i).kind == nrbf::Value::Kind::Null) return out;
+    Spend(Array(i).values.size());
     for (const nrbf::Value& v : Array(i).values) {
         if (v.kind == nrbf::Value::Kind::Null) continue;
         const Node* n = v.target();
@@ -136,6 +153,7 @@ void SerializationReader::MapEntries(size_t i, std::vector<nrbf::Value>& keys,
         valueArray->kind != Node::Kind::Array ||
         keyArray->values.size() != valueArray->values.size())
         WrongType(i, "a map");
+    Spend(2 * keyArray->values.size());
     keys = keyArray->values;
     values = valueArray->values;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,7 +16,13 @@ namespace varnholt {
 
 class SerializationReader {
 public:
+    // Values decoded from one stream, all readers of it together. Streams can share one list
+    // among many records by reference, so this caps the work a small file can ask for.
+    static constexpr size_t kMaxDecodedValues = size_t(1) << 20;
+
     explicit SerializationReader(const nrbf::Node& object);
+    // A reader of a record nested in `parent`'s stream, sharing its budget.
+    SerializationReader(const nrbf::Node& object, const SerializationReader& parent);
 
     const std::string& className() const;
     size_t memberCount() const { return _object.values.size(); }
@@ -39,7 +46,7 @@ public:
         std::vector<T> out;
         for (const nrbf::Node* element : ObjectElements(i)) {
             T item;
-            SerializationReader nested(*element);
+            SerializationReader nested(*element, *this);
             item.ReadFrom(nested);
             out.push_back(std::move(item));
         }
@@ -74,7 +81,10 @@ private:
     void MapEntries(size_t i, std::vector<nrbf::Value>& keys,
                     std::vector<nrbf::Value>& values) const;
 
+    void Spend(size_t values) const;
+
     const nrbf::Node& _object;
+    std::shared_ptr<size_t> _budget;
 };
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 
 #include "game/savedata/InventorySaveData.h"
 #include "game/savedata/NrbfReader.h"
+#include "game/savedata/NrbfWriter.h"
 #include "game/savedata/SaveDataBinder.h"
 #include "game/savedata/SettingsSaveData.h"
 #include "support/log_capture.h"
@@ -201,6 +202,53 @@ TEST(Nrbf, HostileSizesAndReferencesAreRefused) {
         Append(bytes, c.body);
         bytes.push_back(11);
         EXPECT_FALSE(Reads(bytes)) << c.name;
+    }
+}
+
+// One map shared by reference among thousands of ships: a small file that would decode into
+// millions of values.
+TEST(Nrbf, SharedReferencesCannotMultiplyTheWork) {
+    using namespace nrbf;
+    Document doc;
+    int32_t lib = doc.AddLibrary(SaveDataLibraryName());
+    auto unitInfo = std::make_shared<ClassInfo>();
+    unitInfo->name = "InventoryUnitData";
+    Node* unit = doc.NewObject(unitInfo);
+    {
+        SerializationWriter writer(doc, *unit, lib);
+        writer.AddInt32("versionIdKey", 1);
+        std::map<eUnitPlayerStatType, int32_t> stats;
+        for (int i = 0; i < 2000; ++i) stats[static_cast<eUnitPlayerStatType>(i)] = i;
+        writer.AddMap("StatLevelKey", stats);
+    }
+    MemberType element;
+    element.binaryType = BinaryType::Class;
+    element.className = "InventoryUnitData";
+    element.libraryId = lib;
+    Node* units = doc.NewArray(element);
+    units->values.assign(2000, Value::Of(unit));
+    auto rootInfo = std::make_shared<ClassInfo>();
+    rootInfo->name = "InventorySaveData";
+    rootInfo->libraryId = lib;
+    rootInfo->memberNames = {"versionIdKey", "UnitsKey"};
+    MemberType version;
+    version.binaryType = BinaryType::Primitive;
+    version.primitive = PrimitiveType::Int32;
+    MemberType list = element;
+    list.className += "[]";
+    rootInfo->memberTypes = {version, list};
+    doc.root = doc.NewObject(rootInfo);
+    doc.root->values = {Value::Int32(3), Value::Of(units)};
+    std::vector<uint8_t> bytes = WriteStream(doc);
+    EXPECT_LT(bytes.size(), 100000u);
+
+    InventorySaveData record;
+    SaveDataBinder binder;
+    try {
+        DeserializeFromStream(bytes.data(), bytes.size(), record, binder);
+        ADD_FAILURE() << "read";
+    } catch (const SerializationException& e) {
+        EXPECT_STREQ(e.what(), "the stream asks for too many values");
     }
 }
 
