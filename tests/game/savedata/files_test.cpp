@@ -121,21 +121,35 @@ TEST_F(Files, KilledWhileSavingLeavesAReadableFile) {
     std::mt19937 random(1234);
     engine::Log::SetStderrEnabled(false);
     int lastSeen = -1, changes = 0;
+    long saves = 60;
     for (int round = 0; round < 60; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             InventorySaveData inventory;
-            for (int n = 0;; ++n) {
+            for (int n = 100 * round;; ++n) {
                 inventory.reputationXp = n;
                 inventory.currencies.resize(1 + n % 7, InventoryCurrencyData("CurrencyGold"));
                 inventory.Save(InventorySaveData::kFileName);
+                char done = 1;
+                if (write(saved[1], &done, 1) != 1) _exit(1);
             }
         }
-        usleep(2000 + random() % 30000);
+        close(saved[1]);
+        // Once the child has saved at least once, kill it somewhere in its next saves.
+        char done;
+        ssize_t got = read(saved[0], &done, 1);
+        if (got == 1) usleep(random() % 6000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        char drained[4096];
+        for (ssize_t n; (n = read(saved[0], drained, sizeof drained)) > 0;) saves += n;
+        close(saved[0]);
+        ASSERT_EQ(got, 1);
         ASSERT_TRUE(WIFSIGNALED(status));
 
         std::unique_ptr<InventorySaveData> loaded;
@@ -143,6 +157,7 @@ TEST_F(Files, KilledWhileSavingLeavesAReadableFile) {
         changes += loaded->reputationXp != lastSeen;
         lastSeen = loaded->reputationXp;
     }
-    EXPECT_GT(changes, 1) << "the child really wrote between kills";
+    EXPECT_EQ(changes, 60) << "every child wrote before it was killed";
+    EXPECT_GT(saves, 90) << "kills land inside the saving loop, not before it";
 }
 }  // namespace
