@@ -12,7 +12,9 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "game/app/AssetKinds.h"
+#include "engine/system/storage.h"
 #include "game/app/CommandLine.h"
+#include "game/savedata/CheckSaves.h"
 
 int main(int argc, char** argv) {
     using namespace varnholt;
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const CommandLineOptions& options = parsed.options;
+    if (!options.dataDir.empty()) engine::Storage::SetPersistentDataPathOverride(options.dataDir);
+    if (options.checkSaves) return RunCheckSavesCommand();
 
     if (!options.logFile.empty() && !engine::Log::OpenFile(options.logFile)) {
         std::fprintf(stderr, "varnholt: cannot open log file '%s'\n", options.logFile.c_str());

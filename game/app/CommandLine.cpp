@@ -59,6 +59,19 @@ const std::vector<OptionRow>& Options() {
              return std::string();
          },
          true},
+        {"--data-dir", "DIR",
+         "where save files live (default $XDG_DATA_HOME/varnholt, else ~/.local/share/varnholt)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--check-saves", nullptr,
+         "read every save file, report each record's state; exit 1 when one is not fine",
+         [](CommandLineOptions& o, const std::string&) {
+             o.checkSaves = true;
+             return std::string();
+         }},
     };
     return options;
 }

@@ -15,6 +15,8 @@ struct CommandLineOptions {
     std::string logFile;
     bool checkAssets = false;
     std::string checkAssetsDir;  // empty: the shipped assets/ folder
+    std::string dataDir;  // empty: the default storage folder
+    bool checkSaves = false;
 };
 
 struct CommandLineResult {

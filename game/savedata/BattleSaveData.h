@@ -1,0 +1,51 @@
+// "Battle.dat": how often each battle was started and completed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/savedata/BattleData.h"
+#include "game/savedata/SaveData.h"
+
+namespace varnholt {
+
+class BattleSaveData : public SaveData {
+public:
+    static inline const std::string kFileName = "Battle.dat";
+
+    BattleSaveData() { SetDefaults(); }
+
+    std::vector<BattleData> battleDatas;
+
+    // The entry whose battle definition has this id, walking the list in order.
+    BattleData* GetBattleData(const std::string& battleId);
+    bool IsBattleStarted(const std::string& battleId);
+    bool IsBattleComplete(const std::string& battleId);
+    // Neither mark operation marks the record; the battle rules do.
+    void MarkBattleStart(const std::string& battleId);
+    // The entry must exist (a battle is started before it completes); without one nothing
+    // happens.
+    void MarkBattleComplete(const std::string& battleId);
+    int GetTotalStartCount() const;
+    int GetTotalCompleteCount() const;
+
+    void TrySave() {
+        if (isMarkedForSave()) Save(kFileName);
+    }
+    static eSaveDataLoadState Load(std::unique_ptr<BattleSaveData>& record) {
+        return SaveData::Load<BattleSaveData, SaveDataBinder>(kFileName, record);
+    }
+    static void Delete() { SaveData::Delete(kFileName); }
+
+    std::string className() const override { return "BattleSaveData"; }
+    int32_t _targetVersionID() const override { return 3; }
+    void SetDefaults() override;
+    void SerializeValues(SerializationWriter& writer) const override;
+    void DeserializeValues(SerializationReader& reader) override;
+    void UpdateToVersion(int32_t version) override;
+    // Drops entries whose battle no longer has a definition.
+    void Clean() override;
+};
+
+}  // namespace varnholt

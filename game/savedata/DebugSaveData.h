@@ -1,0 +1,35 @@
+// "Debug.dat": the debug screen's battle set-up; loaded and saved only in debug mode.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/savedata/SaveData.h"
+
+namespace varnholt {
+
+class DebugSaveData : public SaveData {
+public:
+    static inline const std::string kFileName = "Debug.dat";
+
+    DebugSaveData() { SetDefaults(); }
+
+    std::vector<std::string> battleIntroCompleteList;         // onboarding battles to complete
+    std::vector<std::string> battleGeneralPoolIsolationList;  // pooled battles to draw from
+
+    void TrySave() {
+        if (isMarkedForSave()) Save(kFileName);
+    }
+    static eSaveDataLoadState Load(std::unique_ptr<DebugSaveData>& record) {
+        return SaveData::Load<DebugSaveData, SaveDataBinder>(kFileName, record);
+    }
+    static void Delete() { SaveData::Delete(kFileName); }
+
+    std::string className() const override { return "DebugSaveData"; }
+    void SetDefaults() override;
+    void SerializeValues(SerializationWriter& writer) const override;
+    void DeserializeValues(SerializationReader& reader) override;
+};
+
+}  // namespace varnholt

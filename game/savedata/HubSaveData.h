@@ -1,0 +1,42 @@
+// "Hub.dat": the chosen dressing of each harbour slot.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/savedata/SaveData.h"
+
+namespace varnholt {
+
+class HubSaveData : public SaveData {
+public:
+    static inline const std::string kFileName = "Hub.dat";
+    static inline const std::string kDefaultDressingId = "Default";
+
+    HubSaveData() { SetDefaults(); }
+
+    std::map<eHubDressingType, std::string> selectedDressingIds;
+
+    // The stored id, or the type's name followed by "Default" (LandmassDefault).
+    std::string GetDressingId(eHubDressingType type) const;
+    // Adds or replaces; the caller marks the record.
+    void SetDressingId(eHubDressingType type, const std::string& id) {
+        selectedDressingIds[type] = id;
+    }
+
+    void TrySave() {
+        if (isMarkedForSave()) Save(kFileName);
+    }
+    static eSaveDataLoadState Load(std::unique_ptr<HubSaveData>& record) {
+        return SaveData::Load<HubSaveData, SaveDataBinder>(kFileName, record);
+    }
+    static void Delete() { SaveData::Delete(kFileName); }
+
+    std::string className() const override { return "HubSaveData"; }
+    void SetDefaults() override;
+    void SerializeValues(SerializationWriter& writer) const override;
+    void DeserializeValues(SerializationReader& reader) override;
+};
+
+}  // namespace varnholt

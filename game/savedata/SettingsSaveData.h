@@ -1,0 +1,40 @@
+// "Settings.dat": the two volumes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/savedata/SaveData.h"
+
+namespace varnholt {
+
+class SettingsSaveData : public SaveData {
+public:
+    static inline const std::string kFileName = "Settings.dat";
+
+    SettingsSaveData() { SetDefaults(); }
+
+    float soundtrackVolume = 1;
+    float sfxVolume = 1;
+
+    bool IsSoundtrackMuted() const { return soundtrackVolume == 0; }
+    bool IsSfxMuted() const { return sfxVolume == 0; }
+    // Volume 0 when muting, 1 otherwise; the caller marks the record.
+    void SetSoundtrackMuted(bool value) { soundtrackVolume = value ? 0.0f : 1.0f; }
+    void SetSfxMuted(bool value) { sfxVolume = value ? 0.0f : 1.0f; }
+
+    void TrySave() {
+        if (isMarkedForSave()) Save(kFileName);
+    }
+    static eSaveDataLoadState Load(std::unique_ptr<SettingsSaveData>& record) {
+        return SaveData::Load<SettingsSaveData, SaveDataBinder>(kFileName, record);
+    }
+    static void Delete() { SaveData::Delete(kFileName); }
+
+    std::string className() const override { return "SettingsSaveData"; }
+    void SetDefaults() override;
+    void SerializeValues(SerializationWriter& writer) const override;
+    void DeserializeValues(SerializationReader& reader) override;
+};
+
+}  // namespace varnholt

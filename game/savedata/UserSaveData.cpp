@@ -1,0 +1,68 @@
+#include "game/savedata/UserSaveData.h"
+
+#include <random>
+
+namespace varnholt {
+
+namespace {
+const std::string kIdKey = "IdKey";
+const std::string kLanguageKey = "LanguageKey";
+const std::string kPolicyAcceptanceKey = "PolicyAcceptanceKey";
+}  // namespace
+
+std::string UserSaveData::NewUuid() {
+    // The player's identity must differ between installs, so it comes from the system's
+    // entropy rather than the game's seeded source.
+    std::random_device device;
+    uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        uint32_t r = device();
+        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += hex[bytes[i] >> 4];
+        out += hex[bytes[i] & 15];
+    }
+    return out;
+}
+
+bool UserSaveData::IsPolicyAccepted(eUserPolicyType policyId) const {
+    auto it = policyAcceptance.find(policyId);
+    return it != policyAcceptance.end() && it->second;
+}
+
+void UserSaveData::AcceptPolicy(eUserPolicyType policyId) { policyAcceptance[policyId] = true; }
+
+void UserSaveData::SetDefaults() {
+    SaveData::SetDefaults();
+    id = NewUuid();
+    language = eLanguageType::en;
+    policyAcceptance.clear();
+}
+
+void UserSaveData::SerializeValues(SerializationWriter& writer) const {
+    SaveData::SerializeValues(writer);
+    writer.AddString(kIdKey, id);
+    writer.AddEnum(kLanguageKey, language);
+    writer.AddMap(kPolicyAcceptanceKey, policyAcceptance);
+}
+
+void UserSaveData::DeserializeValues(SerializationReader& reader) {
+    SaveData::DeserializeValues(reader);
+    for (size_t i = 0; i < reader.memberCount(); ++i) {
+        const std::string& key = reader.memberName(i);
+        if (key == kIdKey)
+            id = reader.StringAt(i);
+        else if (key == kLanguageKey)
+            language = reader.EnumAt<eLanguageType>(i);
+        else if (key == kPolicyAcceptanceKey)
+            policyAcceptance = reader.MapAt<eUserPolicyType, bool>(i);
+    }
+}
+
+}  // namespace varnholt

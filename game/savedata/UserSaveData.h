@@ -1,0 +1,43 @@
+// "User.dat": the player's identity, language and accepted policies.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/savedata/SaveData.h"
+
+namespace varnholt {
+
+class UserSaveData : public SaveData {
+public:
+    static inline const std::string kFileName = "User.dat";
+
+    UserSaveData() { SetDefaults(); }
+
+    std::string id;  // a version-4 UUID, lower-case, made once with the record
+    eLanguageType language = eLanguageType::en;
+    std::map<eUserPolicyType, bool> policyAcceptance;
+
+    bool IsPolicyAccepted(eUserPolicyType policyId) const;
+    // Does not mark the record; the caller does.
+    void AcceptPolicy(eUserPolicyType policyId);
+
+    void TrySave() {
+        if (isMarkedForSave()) Save(kFileName);
+    }
+    static eSaveDataLoadState Load(std::unique_ptr<UserSaveData>& record) {
+        return SaveData::Load<UserSaveData, SaveDataBinder>(kFileName, record);
+    }
+    static void Delete() { SaveData::Delete(kFileName); }
+
+    std::string className() const override { return "UserSaveData"; }
+    void SetDefaults() override;
+    void SerializeValues(SerializationWriter& writer) const override;
+    void DeserializeValues(SerializationReader& reader) override;
+
+    // 36 characters, four hyphens, lower-case hexadecimal digits.
+    static std::string NewUuid();
+};
+
+}  // namespace varnholt
