@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/display.h"
 #include "game/app/CommandLine.h"
+#include "game/demo/DemoScene.h"
 
 int main(int argc, char** argv) {
     using namespace varnholt;
@@ -25,17 +27,16 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
-    bool headless = options.headless;
-    if (!headless) {
-        engine::Log::Info("No window backend in this build: running headless");
-        headless = true;
-    }
-
     engine::World world;
-    engine::FrameLoop loop(
-        world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
-    loop.SetFrameLimit(options.frames);
+    auto display = engine::Display::Create(
+        world, {options.headless && options.screenshot.empty(), options.screenshot, options.width,
+                options.height, "Varnholt"});
+    engine::FrameLoop loop(world, display->clock());
+    bool screenshot = !options.screenshot.empty();
+    loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
+    if (!display->headless()) DemoScene::Build(world, &display->renderer());
     int exitCode = loop.Run();
+    if (!display->Finish() && exitCode == 0) exitCode = 1;
     std::fflush(stdout);
     return exitCode;
 }

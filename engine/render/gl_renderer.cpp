@@ -160,8 +160,10 @@ void main() {
     float flow = Noise(vWorld.xz * 0.45 + vec2(uTime * 0.3, uTime * 0.2));
     float band = uShelfFoam.y * (0.55 + 0.6 * flow + 0.25 * sin(uTime * 1.7 + vWorld.x * 0.2));
     float foam = 1.0 - smoothstep(band * 0.75, band, shore);
-    float fleck = step(0.82, vWave * 0.5 + 0.5) * step(0.62, Noise(vWorld.xz * 0.9 + uTime * 0.5));
-    foam = max(foam, fleck * 0.7);
+    float fleck = step(0.88, vWave * 0.5 + 0.5) * step(0.7, Noise(vWorld.xz * 2.3 + uTime * 0.5));
+    foam = max(foam, fleck * 0.55);
+    // Crests a shade lighter, troughs darker: the low-poly swell reads even in flat light.
+    colour *= 0.92 + 0.14 * (vWave * 0.5 + 0.5);
     colour = mix(colour, uFoam * (uAmbient + uLightColor) * 0.85, foam);
     fragColor = vec4(ApplyFog(colour, vWorld), 1.0);
 }

@@ -52,13 +52,13 @@ public:
 private:
     float _size = 600;
     int _resolution = 150;
-    Color _shallowColor = Color(0.25f, 0.85f, 0.8f, 1);
+    Color _shallowColor = Color(0.16f, 0.66f, 0.66f, 1);
     Color _deepColor = Color(0.05f, 0.28f, 0.55f, 1);
     Color _foamColor = Color(0.95f, 0.98f, 1.0f, 1);
     float _waveHeight = 0.35f;
     float _waveLength = 14;
     float _waveSpeed = 1.2f;
-    float _shelfWidth = 14;
+    float _shelfWidth = 16;
     float _foamWidth = 2.2f;
     std::vector<SeaShoal> _shoals;
 };

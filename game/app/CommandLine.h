@@ -13,6 +13,8 @@ struct CommandLineOptions {
     long long frames = -1;  // negative: run until quit
     std::optional<uint64_t> seed;
     std::string logFile;
+    std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
+    int width = 1280, height = 720;
 };
 
 struct CommandLineResult {
