@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -24,11 +25,20 @@ protected:
         renderer->Render(world);
         engine::Image image;
         EXPECT_TRUE(renderer->Capture(image));
+        // VARNHOLT_TEST_PICTURES=DIR keeps every frame, to look at what a test saw.
+        if (const char* dir = std::getenv("VARNHOLT_TEST_PICTURES")) {
+            auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            image.SavePng(std::string(dir) + "/" + info->test_suite_name() + "." + info->name() +
+                          "." + std::to_string(_frame++) + ".png");
+        }
         return image;
     }
 
     engine::World world;
     std::unique_ptr<engine::Renderer> renderer;
+
+private:
+    int _frame = 0;
 };
 
 }  // namespace test
