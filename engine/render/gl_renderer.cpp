@@ -20,6 +20,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sea_surface.h"
 
@@ -29,18 +30,20 @@ namespace {
 
 // ---------------------------------------------------------------- shaders
 
+// Shared by the vertex stages that fog.
 const char* kFogGlsl = R"(
 uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end; end <= start: no fog
-vec3 ApplyFog(vec3 colour, vec3 worldPos) {
-    if (uFogRange.y <= uFogRange.x) return colour;
+float FogFactor(vec3 worldPos) {
+    if (uFogRange.y <= uFogRange.x) return 0.0;
     float f = clamp((distance(worldPos, uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    return mix(colour, uFogColor, f * f * (3.0 - 2.0 * f));
+    return f * f * (3.0 - 2.0 * f);
 }
 )";
 
-const char* kMeshVertex = R"(#version 330 core
+// Flat-shaded meshes carry one normal per face, so lighting per vertex is exact and saves the
+// per-pixel work; fog per vertex is smooth enough at these distances.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -48,124 +51,137 @@ layout(location = 3) in vec2 aUV;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform bool uVertexColors;
+uniform vec4 uUVTransform;  // scale xy, offset zw
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uLightDir;  // the way the light travels
+uniform vec3 uLightColor;
 out vec4 vColor;
 out vec2 vUV;
+out vec3 vFrontLight;  // light on the front face and on the back face
+out vec3 vBackLight;
+out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUV = aUV;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vColor = uVertexColors ? uColor * aColor : uColor;
+    vUV = aUV * uUVTransform.xy + uUVTransform.zw;
+    if (uLit) {
+        vFrontLight = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, -uLightDir), 0.0);
+        vBackLight = uAmbient * (0.8 - 0.2 * n.y) + uLightColor * max(dot(-n, -uLightDir), 0.0);
+        vFog = FogFactor(world.xyz);
+    } else {
+        vFrontLight = vBackLight = vec3(1.0);
+        vFog = 0.0;
+    }
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
-uniform vec4 uColor;
-uniform bool uVertexColors;
+in vec3 vFrontLight;
+in vec3 vBackLight;
+in float vFog;
 uniform bool uTextured;
 uniform sampler2D uTexture;
-uniform vec4 uUVTransform;  // scale xy, offset zw
-uniform bool uLit;
 uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uLightDir;  // the way the light travels
-uniform vec3 uLightColor;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
-    if (uVertexColors) base *= vColor;
-    if (uTextured) base *= texture(uTexture, vUV * uUVTransform.xy + uUVTransform.zw);
-    vec3 colour = base.rgb;
-    if (uLit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, -uLightDir), 0.0);
-        vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        colour = base.rgb * (ambient + uLightColor * diffuse) + uEmission;
-        colour = ApplyFog(colour, vWorld);
-    } else {
-        colour += uEmission;
-    }
-    fragColor = vec4(colour, base.a);
+    vec4 base = vColor;
+    if (uTextured) base *= texture(uTexture, vUV);
+    vec3 colour = base.rgb * (gl_FrontFacing ? vFrontLight : vBackLight) + uEmission;
+    fragColor = vec4(mix(colour, uFogColor, vFog), base.a);
 }
 )";
 
-const char* kSeaVertex = R"(#version 330 core
+const char* kSeaVertex = R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform float uTime;
 uniform vec3 uWave;  // height, length, speed
-out vec3 vWorld;
-out float vWave;
-float Wave(vec2 p) {
-    float k = 6.2831853 / uWave.y;
-    float s = uWave.z;
-    float h = sin(dot(p, vec2(0.8, 0.6)) * k + uTime * s * 1.3) * 0.5
-            + sin(dot(p, vec2(-0.4, 0.9)) * k * 1.7 + uTime * s * 1.9) * 0.3
-            + sin(dot(p, vec2(0.95, -0.3)) * k * 2.9 + uTime * s * 2.7) * 0.2;
-    return h;
-}
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    float h = Wave(world.xz);
-    vWave = h;
-    world.y += h * uWave.x;
-    vWorld = world.xyz;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* kSeaFragment = R"(
-in vec3 vWorld;
-in float vWave;
-uniform float uTime;
-uniform vec3 uShallow;
-uniform vec3 uDeep;
-uniform vec3 uFoam;
-uniform vec2 uShelfFoam;  // shelf width, foam width
+uniform bool uFlat;  // the underlay beyond the grid: no waves
 uniform int uShoalCount;
 uniform vec3 uShoals[16];  // x, z, radius
 uniform vec3 uAmbient;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
-out vec4 fragColor;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+out float vWave;
+out float vFlow;
+out float vShore;  // distance to the nearest land; nearly linear across a cell
+out float vFog;
+// Lit per vertex and not interpolated: each triangle takes one corner's light, which gives the
+// faceted look at a fraction of the per-pixel cost.
+flat out vec3 vLight;
+flat out vec3 vSpecular;
+const vec2 kDir[3] = vec2[3](vec2(0.8, 0.6), vec2(-0.4, 0.9), vec2(0.95, -0.3));
+const vec3 kWave[3] = vec3[3](vec3(0.5, 1.0, 1.3), vec3(0.3, 1.7, 1.9), vec3(0.2, 2.9, 2.7));
+// Height in −1..1 and its slope along x and z.
+vec3 Wave(vec2 p) {
+    float k = 6.2831853 / uWave.y;
+    vec3 r = vec3(0.0);
+    for (int i = 0; i < 3; ++i) {
+        float phase = dot(p, kDir[i]) * k * kWave[i].y + uTime * uWave.z * kWave[i].z;
+        r.x += sin(phase) * kWave[i].x;
+        r.yz += cos(phase) * kWave[i].x * k * kWave[i].y * kDir[i];
+    }
+    return r;
 }
 void main() {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (n.y < 0.0) n = -n;
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vec3 wave = uFlat ? vec3(0.0) : Wave(world.xz);
+    float h = wave.x;
+    vWave = h;
+    vec3 n = normalize(vec3(-wave.y * uWave.x, 1.0, -wave.z * uWave.x));
+    // Slow, smooth breathing of the foam band; per vertex is plenty at this scale.
+    float flow = sin(world.x * 0.21 + uTime * 0.7) * sin(world.z * 0.17 - uTime * 0.5) * 0.5 + 0.5;
+    vFlow = 0.55 + 0.6 * flow + 0.25 * sin(uTime * 1.7 + world.x * 0.2);
+    world.y += h * uWave.x;
     float shore = 1e6;
     for (int i = 0; i < uShoalCount; ++i)
-        shore = min(shore, distance(vWorld.xz, uShoals[i].xy) - uShoals[i].z);
+        shore = min(shore, distance(world.xz, uShoals[i].xy) - uShoals[i].z);
+    vShore = shore;
+    vFog = FogFactor(world.xyz);
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vLight = (uAmbient + uLightColor * (0.35 + 0.65 * diffuse)) * (0.92 + 0.14 * (h * 0.5 + 0.5));
+    vec3 halfway = normalize(normalize(uCameraPos - world.xyz) - uLightDir);
+    vSpecular = uLightColor * pow(max(dot(n, halfway), 0.0), 90.0) * 0.6;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kSeaFragment = R"(
+in float vWave;
+in float vFlow;
+in float vShore;
+in float vFog;
+flat in vec3 vLight;
+flat in vec3 vSpecular;
+uniform float uTime;
+uniform vec3 uShallow;
+uniform vec3 uDeep;
+uniform vec3 uFoam;
+uniform vec2 uShelfFoam;  // shelf width, foam width
+uniform vec3 uAmbient;
+uniform vec3 uLightColor;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    float shore = vShore;
     float shallow = 1.0 - smoothstep(0.0, uShelfFoam.x, shore);
     vec3 water = mix(uDeep, uShallow, shallow * shallow * (3.0 - 2.0 * shallow));
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 colour = water * (uAmbient + uLightColor * (0.35 + 0.65 * diffuse));
-    vec3 view = normalize(uCameraPos - vWorld);
-    vec3 halfway = normalize(view - uLightDir);
-    colour += uLightColor * pow(max(dot(n, halfway), 0.0), 90.0) * 0.6;
-    // Foam: a broken band along the shore that breathes with the waves, and flecks on crests.
-    float flow = Noise(vWorld.xz * 0.45 + vec2(uTime * 0.3, uTime * 0.2));
-    float band = uShelfFoam.y * (0.55 + 0.6 * flow + 0.25 * sin(uTime * 1.7 + vWorld.x * 0.2));
+    vec3 colour = water * vLight + vSpecular;
+    // Foam: a broken band along the shore that breathes with the waves, and caps on crests.
+    float band = uShelfFoam.y * vFlow;
     float foam = 1.0 - smoothstep(band * 0.75, band, shore);
-    float fleck = step(0.88, vWave * 0.5 + 0.5) * step(0.7, Noise(vWorld.xz * 2.3 + uTime * 0.5));
-    foam = max(foam, fleck * 0.55);
-    // Crests a shade lighter, troughs darker: the low-poly swell reads even in flat light.
-    colour *= 0.92 + 0.14 * (vWave * 0.5 + 0.5);
+    foam = max(foam, smoothstep(0.8, 0.98, vWave) * 0.45);
     colour = mix(colour, uFoam * (uAmbient + uLightColor) * 0.85, foam);
-    fragColor = vec4(ApplyFog(colour, vWorld), 1.0);
+    fragColor = vec4(mix(colour, uFogColor, vFog), 1.0);
 }
 )";
 
@@ -428,12 +444,13 @@ private:
     GLuint _emptyVao = 0;
     GLuint _msFbo = 0, _msColor = 0, _msDepth = 0;  // what we draw into
     GLuint _fbo = 0, _color = 0;                    // single-sampled result
-    int _samples = 4, _maxSamples = 1;
+    GLuint _drawFbo = 0;                            // one of the two
+    int _samples = 1, _maxSamples = 1;
     bool _hasFrame = false;
     std::unordered_map<uint64_t, GpuMesh> _meshes;
     std::unordered_map<const Image*, GpuTexture> _textures;
     GLuint _whiteTexture = 0;
-    std::shared_ptr<Mesh> _seaGrid;
+    std::shared_ptr<Mesh> _seaGrid, _seaUnderlay;
     int _seaGridResolution = 0;
     float _seaGridSize = 0;
     DynamicBuffer _particleBuffer, _canvasBuffer, _overlayBuffer;
@@ -489,10 +506,11 @@ bool GlRenderer::Initialise(int width, int height, std::string& error) {
     }
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _deviceName = name ? name : "unknown";
-    std::string fragmentHeader = std::string("#version 330 core\n") + kFogGlsl;
+    std::string version = "#version 330 core\n";
+    std::string vertexHeader = version + kFogGlsl;
     std::string why;
-    if (!_mesh.Build(kMeshVertex, fragmentHeader + kMeshFragment, why) ||
-        !_sea.Build(kSeaVertex, fragmentHeader + kSeaFragment, why) ||
+    if (!_mesh.Build(vertexHeader + kMeshVertex, version + kMeshFragment, why) ||
+        !_sea.Build(vertexHeader + kSeaVertex, version + kSeaFragment, why) ||
         !_sky.Build(kSkyVertex, kSkyFragment, why) ||
         !_particle.Build(kParticleVertex, kParticleFragment, why) ||
         !_canvas.Build(kCanvasVertex, kCanvasFragment, why)) {
@@ -646,16 +664,27 @@ void GlRenderer::OnResize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-    int samples = _samples > 1 ? _samples : 0;
-    glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _width, _height);
+    // One sample: draw straight into the picture. More: into a multisampled target, resolved
+    // into the picture at the end of the frame.
+    bool multisampled = _samples > 1;
+    int samples = multisampled ? _samples : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, _width,
                                      _height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              _msDepth);
+    if (multisampled) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _width, _height);
+        glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _msDepth);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _msDepth);
+    }
+    _drawFbo = multisampled ? _msFbo : _fbo;
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
     _hasFrame = false;
 }
 
@@ -664,7 +693,7 @@ void GlRenderer::OnResize() {
 void GlRenderer::Render(World& world) {
     if (_context) _context->MakeCurrent();
     _stats = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
     glViewport(0, 0, _width, _height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -686,12 +715,13 @@ void GlRenderer::Render(World& world) {
     if (!_canvasList.commands.empty()) DrawCanvas(_canvasList);
     if (overlayPassEvent.subscriberCount() > 0) DrawOverlay();
 
-    // Resolve the samples into the picture.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+    if (_drawFbo != _fbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
+    }
     _hasFrame = true;
     if (++_frames % 60 == 0) Sweep();
 }
@@ -736,7 +766,6 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera, viewProj);
 
     Frustum frustum(viewProj);
     Vector3 eye = camera.transform().position();
@@ -754,6 +783,8 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     DrawMeshes(items, camera, viewProj);
     for (SeaSurface* sea : world.FindObjectsOfType<SeaSurface>())
         if (sea->enabled()) DrawSea(*sea, camera, viewProj);
+    // After the opaque world, so only uncovered pixels pay for it.
+    if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera, viewProj);
     // Transparent surfaces after the opaque world and the sea, back to front.
     std::vector<DrawItem> transparent;
     for (auto& item : items)
@@ -773,7 +804,9 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
 // ---------------------------------------------------------------- passes
 
 void GlRenderer::DrawSky(Camera& camera, const Matrix4x4& viewProj) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(_sky.id);
@@ -782,6 +815,7 @@ void GlRenderer::DrawSky(Camera& camera, const Matrix4x4& viewProj) {
     SetColor3(_sky["uTop"], RenderSettings::current().skyTopColor);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
     ++_stats.drawCalls;
 }
 
@@ -860,15 +894,24 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
         _seaGrid->MarkChanged();
         _seaGridResolution = resolution;
         _seaGridSize = sea.size();
+        _seaUnderlay = Primitives::Plane(1, 1);
     }
-    GpuMesh* gpu = Upload(_seaGrid);
-    if (!gpu) return;
+    GpuMesh* grid = Upload(_seaGrid);
+    GpuMesh* underlay = Upload(_seaUnderlay);
+    if (!grid || !underlay) return;
+    // The grid travels with the view, snapped to whole cells so the lattice never swims over
+    // the waves; a flat underlay just below the troughs carries the sea to the horizon.
+    Vector3 level = sea.transform().position();
+    Vector3 eye = camera.transform().position(), ahead = camera.transform().forward();
+    Vector3 centre = eye;
+    if (ahead.y < -0.05f) centre = eye + ahead * ((level.y - eye.y) / ahead.y);
+    float step = sea.size() / resolution;
+    centre.x = std::round(centre.x / step) * step;
+    centre.z = std::round(centre.z / step) * step;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glUseProgram(_sea.id);
     SetFrameUniforms(_sea, camera, viewProj);
-    Vector3 p = sea.transform().position();
-    SetMatrix(_sea["uModel"], Matrix4x4::Translate(Vector3(p.x, p.y, p.z)));
     glUniform1f(_sea["uTime"], static_cast<float>(Time::time()));
     glUniform3f(_sea["uWave"], sea.waveHeight(), std::max(0.01f, sea.waveLength()),
                 sea.waveSpeed());
@@ -885,10 +928,19 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
     }
     glUniform1i(_sea["uShoalCount"], count);
     glUniform3fv(_sea["uShoals[0]"], SeaSurface::kMaxShoals, shoals);
-    glBindVertexArray(gpu->vao);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++_stats.drawCalls;
-    _stats.triangles += gpu->indexCount / 3;
+    glUniform1i(_sea["uFlat"], 0);
+    SetMatrix(_sea["uModel"], Matrix4x4::Translate(Vector3(centre.x, level.y, centre.z)));
+    glBindVertexArray(grid->vao);
+    glDrawElements(GL_TRIANGLES, grid->indexCount, GL_UNSIGNED_INT, nullptr);
+    glUniform1i(_sea["uFlat"], 1);
+    float far = std::max(camera.farClipPlane(), sea.size()) * 2.5f;
+    SetMatrix(_sea["uModel"],
+              Matrix4x4::TRS(Vector3(centre.x, level.y - sea.waveHeight() - 0.05f, centre.z),
+                             Quaternion::identity(), Vector3(far, 1, far)));
+    glBindVertexArray(underlay->vao);
+    glDrawElements(GL_TRIANGLES, underlay->indexCount, GL_UNSIGNED_INT, nullptr);
+    _stats.drawCalls += 2;
+    _stats.triangles += grid->indexCount / 3 + 2;
     glEnable(GL_CULL_FACE);
 }
 
@@ -1083,7 +1135,7 @@ bool GlRenderer::Capture(Image& out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
     // GL rows run bottom-up; images top-down. A picture is opaque whatever blending left in alpha.
     size_t stride = static_cast<size_t>(_width) * 4;
     auto& pixels = image.pixels();

@@ -49,7 +49,8 @@ public:
     int height() const { return _height; }
     // The picture's size in pixels; also what Screen reports and cameras project to.
     void SetSize(int width, int height);
-    // Multisampling of the picture (1: none). The default, 4, smooths low-poly edges.
+    // Multisampling of the picture (1, the default: none). 4 smooths low-poly edges; cheap on
+    // real GPUs, costly on a software renderer.
     virtual void SetSamples(int samples) { (void)samples; }
 
     // Draws one frame of every loaded scene of `world`.

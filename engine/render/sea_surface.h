@@ -1,6 +1,7 @@
-// The animated sea: a square grid centred on its object at height 0 whose vertices roll with
-// waves on the GPU. The colour follows the water's depth, turquoise over the shelves around
-// islands (shoals) and deep blue away from them, with foam where the water breaks on land.
+// The animated sea at its object's height: a square grid that travels with the camera's view,
+// whose vertices roll with waves on the GPU, over a flat underlay that reaches the horizon. The
+// colour follows the water's depth, turquoise over the shelves around islands (shoals) and deep
+// blue away from them, with foam where the water breaks on land.
 #pragma once
 
 #include <vector>
@@ -19,7 +20,7 @@ class SeaSurface : public Component {
 public:
     static constexpr int kMaxShoals = 16;
 
-    float size() const { return _size; }  // side of the square, world units
+    float size() const { return _size; }  // side of the wave grid, world units
     void SetSize(float s) { _size = s; }
     int resolution() const { return _resolution; }  // cells along a side
     void SetResolution(int cells) { _resolution = cells; }
@@ -50,9 +51,9 @@ public:
     float WaveHeightAt(float x, float z, float t) const;
 
 private:
-    float _size = 600;
-    int _resolution = 150;
-    Color _shallowColor = Color(0.16f, 0.66f, 0.66f, 1);
+    float _size = 240;
+    int _resolution = 64;
+    Color _shallowColor = Color(0.12f, 0.56f, 0.58f, 1);
     Color _deepColor = Color(0.05f, 0.28f, 0.55f, 1);
     Color _foamColor = Color(0.95f, 0.98f, 1.0f, 1);
     float _waveHeight = 0.35f;

@@ -225,9 +225,9 @@ engine::GameObject* DemoScene::Build(engine::World& world, engine::Renderer* ren
             sailor->angle = 150 + ring * 61.0f;
         }
         if (i == 1) {
-            sailor->center = Vector3(-42, 0, 16);
-            sailor->radius = 12;
-            sailor->angle = 330;
+            sailor->center = Vector3(-62, 0, -28);
+            sailor->radius = 14;
+            sailor->angle = 30;
             sailor->degreesPerSecond = -12;
         }
         sailor->Place();
