@@ -1,11 +1,45 @@
 #include "engine/render/display.h"
 
+#include <SDL.h>
+#include <imgui.h>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
 namespace engine {
+
+namespace {
+// Mouse, wheel and text for the overlay, in picture pixels.
+void FeedOverlay(Renderer& renderer, const Window& window, const SDL_Event& e) {
+    auto* context = static_cast<ImGuiContext*>(renderer.overlayContext());
+    if (!context) return;
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    int windowWidth = 0, windowHeight = 0;
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(e.window.windowID);
+    if (sdlWindow) SDL_GetWindowSize(sdlWindow, &windowWidth, &windowHeight);
+    float sx = windowWidth > 0 ? static_cast<float>(renderer.width()) / windowWidth : 1;
+    float sy = windowHeight > 0 ? static_cast<float>(renderer.height()) / windowHeight : 1;
+    (void)window;
+    switch (e.type) {
+        case SDL_MOUSEMOTION: io.MousePos = ImVec2(e.motion.x * sx, e.motion.y * sy); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                : -1;
+            if (button >= 0) io.MouseDown[button] = e.type == SDL_MOUSEBUTTONDOWN;
+            break;
+        }
+        case SDL_MOUSEWHEEL: io.MouseWheel += static_cast<float>(e.wheel.y); break;
+        case SDL_TEXTINPUT: io.AddInputCharactersUTF8(e.text.text); break;
+        default: break;
+    }
+}
+}  // namespace
 
 std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& options) {
     std::unique_ptr<Display> display(new Display());
@@ -27,8 +61,7 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
                 display->_window->drawableWidth(), display->_window->drawableHeight(), &error);
             if (!display->_renderer) display->_window.reset();
         }
-        if (!display->_window)
-            Log::Info("No display or GPU available (" + error + "): running headless");
+        if (!display->_window) Log::Info("Running headless: " + error);
     }
     if (!display->_renderer)
         display->_renderer = Renderer::CreateNull(options.width, options.height);
@@ -39,6 +72,9 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
         Window* w = display->_window.get();
         w->drawableSizeChangedEvent.Subscribe(
             [self](int width, int height) { self->_renderer->SetSize(width, height); });
+        w->rawEvent.Subscribe([self, w](const void* event) {
+            FeedOverlay(*self->_renderer, *w, *static_cast<const SDL_Event*>(event));
+        });
     }
     return display;
 }

@@ -419,6 +419,7 @@ public:
     void Finish() override { glFinish(); }
     bool Capture(Image& out) override;
     void Present(int drawableWidth, int drawableHeight) override;
+    void* overlayContext() const override { return _imgui; }
 
 protected:
     void OnResize() override;

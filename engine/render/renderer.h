@@ -66,6 +66,8 @@ public:
     }
 
     const RenderStats& stats() const { return _stats; }
+    // The overlay's Dear ImGui context (ImGuiContext*), nullptr until the overlay first draws.
+    virtual void* overlayContext() const { return nullptr; }
 
     // Raised during Render after the 3D scene, with an empty list to fill with the canvas's
     // triangles; the renderer draws the list at once.

@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/render/gpu_context.h"
 #include "engine/render/screen.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// X11 sessions leave a D-Bus connection buffer behind at exit that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 namespace engine {
 
@@ -13,6 +20,13 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
         if (error) *error = why + ": " + SDL_GetError();
         return nullptr;
     };
+    // Without a display server SDL would fall back to drivers that show nothing.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool chosen = driver && *driver;
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     PinGpuDriverLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
