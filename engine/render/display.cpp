@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 // Mouse, wheel and text for the overlay, in picture pixels.
-void FeedOverlay(Renderer& renderer, const Window& window, const SDL_Event& e) {
+void FeedOverlay(Renderer& renderer, const SDL_Event& e) {
     auto* context = static_cast<ImGuiContext*>(renderer.overlayContext());
     if (!context) return;
     ImGui::SetCurrentContext(context);
@@ -22,7 +22,6 @@ void FeedOverlay(Renderer& renderer, const Window& window, const SDL_Event& e) {
     if (sdlWindow) SDL_GetWindowSize(sdlWindow, &windowWidth, &windowHeight);
     float sx = windowWidth > 0 ? static_cast<float>(renderer.width()) / windowWidth : 1;
     float sy = windowHeight > 0 ? static_cast<float>(renderer.height()) / windowHeight : 1;
-    (void)window;
     switch (e.type) {
         case SDL_MOUSEMOTION: io.MousePos = ImVec2(e.motion.x * sx, e.motion.y * sy); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -72,8 +71,8 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
         Window* w = display->_window.get();
         w->drawableSizeChangedEvent.Subscribe(
             [self](int width, int height) { self->_renderer->SetSize(width, height); });
-        w->rawEvent.Subscribe([self, w](const void* event) {
-            FeedOverlay(*self->_renderer, *w, *static_cast<const SDL_Event*>(event));
+        w->rawEvent.Subscribe([self](const void* event) {
+            FeedOverlay(*self->_renderer, *static_cast<const SDL_Event*>(event));
         });
     }
     return display;
