@@ -69,11 +69,15 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
     display->_lateUpdateId = world.lateUpdateEvent.Subscribe([self] { self->Draw(); });
     if (display->_window) {
         Window* w = display->_window.get();
-        w->drawableSizeChangedEvent.Subscribe(
-            [self](int width, int height) { self->_renderer->SetSize(width, height); });
+        w->drawableSizeChangedEvent.Subscribe([self](int width, int height) {
+            if (self->_fixedWidth <= 0) self->_renderer->SetSize(width, height);
+        });
         w->rawEvent.Subscribe([self](const void* event) {
             FeedOverlay(*self->_renderer, *static_cast<const SDL_Event*>(event));
+            self->rawEvent.Invoke(event);
         });
+        w->focusChangedEvent.Subscribe(
+            [self](bool gained) { self->focusChangedEvent.Invoke(gained); });
     }
     return display;
 }
@@ -86,7 +90,17 @@ Display::~Display() {
 }
 
 FrameLoop::Clock Display::clock() const {
-    return _window ? FrameLoop::Clock::Real : FrameLoop::Clock::Simulated;
+    bool simulated = _options.headless || !_options.screenshotPath.empty();
+    return simulated ? FrameLoop::Clock::Simulated : FrameLoop::Clock::Real;
+}
+
+void Display::SetRenderResolution(int width, int height) {
+    _fixedWidth = width > 0 && height > 0 ? width : 0;
+    _fixedHeight = _fixedWidth > 0 ? height : 0;
+    if (_fixedWidth > 0)
+        _renderer->SetSize(_fixedWidth, _fixedHeight);
+    else if (_window)
+        _renderer->SetSize(_window->drawableWidth(), _window->drawableHeight());
 }
 
 void Display::FrameStart() {

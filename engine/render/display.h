@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/frame_loop.h"
 
 namespace engine {
@@ -30,15 +31,25 @@ public:
     // so. A screenshot that cannot be rendered offscreen fails in Finish().
     static std::unique_ptr<Display> Create(World& world, const DisplayOptions& options);
 
-    // Real time for a window, simulated otherwise (reproducible pictures and headless runs).
+    // Simulated for headless runs and screenshots (reproducible), real time otherwise: a
+    // windowed run that fell back to headless still paces itself.
     FrameLoop::Clock clock() const;
     bool headless() const { return !_window && !_offscreen; }
     Renderer& renderer() { return *_renderer; }
     Window* window() { return _window.get(); }
 
+    // Size of the picture the world is drawn at, shown scaled to the window (the platform
+    // lowers it on large screens). 0 × 0: follow the window's drawable size (the default).
+    void SetRenderResolution(int width, int height);
+
     // Call after the frame loop: writes the screenshot when one was asked for. False (after
     // logging why) when it could not be written.
     bool Finish();
+
+    // The window's raw SDL events (const SDL_Event*) and focus changes (true: gained); never
+    // raised without a window.
+    Event<const void*> rawEvent;
+    Event<bool> focusChangedEvent;
 
 private:
     Display() = default;
@@ -50,6 +61,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     bool _offscreen = false;
+    int _fixedWidth = 0, _fixedHeight = 0;
     std::string _offscreenError;
     uint64_t _frameStartId = 0, _lateUpdateId = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/frame_loop.h"
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu_context.h"
 #include "engine/render/renderer.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ TEST(Display, ScreenshotRunWritesTheLastFrameAtTheAskedSize) {
     auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::Color::FromBytes(10, 200, 30));
+    display->SetRenderResolution(64, 36);
+    display->SetRenderResolution(0, 0);  // back to the asked size: no window to follow
+    display->SetRenderResolution(96, 54);
     engine::FrameLoop loop(world, display->clock());
     loop.SetFrameLimit(3);
     loop.Run();
@@ -52,6 +57,21 @@ TEST(Display, HeadlessUsesTheNullRendererAndAFixedClock) {
     EXPECT_EQ(display->clock(), engine::FrameLoop::Clock::Simulated);
     world.Step(1.0f / 30.0f);
     EXPECT_TRUE(display->Finish());
+}
+
+TEST(Display, WindowedRunWithoutADisplayFallsBackToHeadlessAndSaysSo) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER"))
+        GTEST_SKIP() << "a display is available here";
+    test::LogCapture log;
+    engine::World world;
+    auto display = engine::Display::Create(world, engine::DisplayOptions());
+    EXPECT_TRUE(display->headless());
+    EXPECT_TRUE(display->renderer().isNull());
+    EXPECT_EQ(display->clock(), engine::FrameLoop::Clock::Real) << "still paced like the game";
+    auto infos = log.Texts(engine::LogLevel::Info);
+    ASSERT_FALSE(infos.empty());
+    EXPECT_NE(infos.back().find("Running headless"), std::string::npos) << infos.back();
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
