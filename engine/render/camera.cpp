@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/image.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -17,8 +18,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return _targetImage && !_targetImage->empty() ? _targetImage->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return _targetImage && !_targetImage->empty() ? _targetImage->height() : Screen::height();
+}
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }

@@ -6,11 +6,16 @@
 // interface (top-left origin) converts with y' = Screen::height() − y.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/ray.h"
 
 namespace engine {
+
+class Image;
 
 enum class CameraClearFlags { Sky, SolidColor, Depth, Nothing };
 
@@ -34,8 +39,18 @@ public:
     void SetDepth(float depth) { _depth = depth; }
     bool isMain() const { return _isMain; }
     void SetIsMain(bool main) { _isMain = main; }
+    // Bit n set: draws renderers on layer n. The sea is on layer 0.
+    uint32_t cullingMask() const { return _cullingMask; }
+    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+    bool DrawsLayer(int layer) const {
+        return layer >= 0 && layer < 32 && (_cullingMask >> layer & 1u) != 0;
+    }
+    // With a target image the camera draws into it (at the image's size) instead of the
+    // screen, before the screen's cameras, every frame: ship previews shown by the interface.
+    const std::shared_ptr<Image>& targetImage() const { return _targetImage; }
+    void SetTargetImage(std::shared_ptr<Image> image) { _targetImage = std::move(image); }
 
-    // Picture size in pixels (the screen's).
+    // Picture size in pixels: the target image's, else the screen's.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -60,6 +75,8 @@ private:
     Color _backgroundColor = Color(0.62f, 0.82f, 0.95f, 1);
     float _depth = 0;
     bool _isMain = true;
+    uint32_t _cullingMask = 0xffffffffu;
+    std::shared_ptr<Image> _targetImage;
 };
 
 }  // namespace engine

@@ -122,6 +122,11 @@ void Display::Draw() {
     }
 }
 
+bool Display::CaptureToFile(const std::string& path) {
+    Image image;
+    return _renderer->Capture(image) && image.SavePng(path);
+}
+
 bool Display::Finish() {
     if (_options.screenshotPath.empty()) return true;
     if (!_offscreen) {

@@ -42,6 +42,10 @@ public:
     // lowers it on large screens). 0 × 0: follow the window's drawable size (the default).
     void SetRenderResolution(int width, int height);
 
+    // Writes the last drawn frame as PNG (for sharing); false when there is none (headless)
+    // or the file cannot be written.
+    bool CaptureToFile(const std::string& path);
+
     // Call after the frame loop: writes the screenshot when one was asked for. False (after
     // logging why) when it could not be written.
     bool Finish();

@@ -427,6 +427,7 @@ protected:
 private:
     void Release();
     void DrawCamera(Camera& camera, World& world);
+    void DrawIntoImage(Camera& camera, World& world);
     void DrawSky(Camera& camera, const Matrix4x4& viewProj);
     void SetFrameUniforms(Program& program, Camera& camera, const Matrix4x4& viewProj);
     void DrawMeshes(std::vector<DrawItem>& items, Camera& camera, const Matrix4x4& viewProj);
@@ -443,9 +444,12 @@ private:
     std::string _deviceName;
     Program _mesh, _sea, _sky, _particle, _canvas;
     GLuint _emptyVao = 0;
-    GLuint _msFbo = 0, _msColor = 0, _msDepth = 0;  // what we draw into
-    GLuint _fbo = 0, _color = 0;                    // single-sampled result
-    GLuint _drawFbo = 0;                            // one of the two
+    GLuint _msFbo = 0, _msColor = 0, _msDepth = 0;           // what we draw into
+    GLuint _fbo = 0, _color = 0;                             // single-sampled result
+    GLuint _drawFbo = 0;                                     // one of the two
+    GLuint _imageFbo = 0, _imageColor = 0, _imageDepth = 0;  // cameras drawing into images
+    int _imageWidth = 0, _imageHeight = 0;
+    std::vector<uint8_t> _readback;
     int _samples = 1, _maxSamples = 1;
     bool _hasFrame = false;
     std::unordered_map<uint64_t, GpuMesh> _meshes;
@@ -566,6 +570,10 @@ void GlRenderer::Release() {
     _overlayBuffer.Release();
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
     for (Program* p : {&_mesh, &_sea, &_sky, &_particle, &_canvas}) p->Release();
+    if (_imageFbo) glDeleteFramebuffers(1, &_imageFbo);
+    if (_imageColor) glDeleteRenderbuffers(1, &_imageColor);
+    if (_imageDepth) glDeleteRenderbuffers(1, &_imageDepth);
+    _imageFbo = _imageColor = _imageDepth = 0;
     if (_msFbo) glDeleteFramebuffers(1, &_msFbo);
     if (_fbo) glDeleteFramebuffers(1, &_fbo);
     if (_msColor) glDeleteRenderbuffers(1, &_msColor);
@@ -704,12 +712,19 @@ void GlRenderer::Render(World& world) {
     std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    if (cameras.empty()) {
+    bool screenCamera =
+        std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetImage(); });
+    if (!screenCamera) {
         Color c = RenderSettings::current().fogColor;
         glClearColor(c.r * 0.2f, c.g * 0.2f, c.b * 0.2f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* camera : cameras) DrawCamera(*camera, world);
+    for (Camera* camera : cameras)
+        if (camera->targetImage() && !camera->targetImage()->empty()) DrawIntoImage(*camera, world);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
+    glViewport(0, 0, _width, _height);
+    for (Camera* camera : cameras)
+        if (!camera->targetImage()) DrawCamera(*camera, world);
 
     _canvasList.Clear();
     canvasPassEvent.Invoke(_canvasList);
@@ -760,7 +775,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
         case CameraClearFlags::Sky:
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor();
-            glClearColor(c.r, c.g, c.b, 1);
+            glClearColor(c.r, c.g, c.b, camera.targetImage() ? c.a : 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
@@ -772,7 +787,8 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     Vector3 eye = camera.transform().position();
     std::vector<DrawItem> items;
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled() || !r->visible() || !r->mesh()) continue;
+        if (!r->enabled() || !r->visible() || !r->mesh() || !camera.DrawsLayer(r->layer()))
+            continue;
         const Matrix4x4& model = r->transform().localToWorldMatrix();
         Bounds bounds = r->mesh()->bounds().Transformed(model);
         if (!frustum.Intersects(bounds)) continue;
@@ -782,8 +798,9 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
             if (material) items.push_back({r, r->mesh().get(), material.get(), model, distance});
     }
     DrawMeshes(items, camera, viewProj);
-    for (SeaSurface* sea : world.FindObjectsOfType<SeaSurface>())
-        if (sea->enabled()) DrawSea(*sea, camera, viewProj);
+    if (camera.DrawsLayer(0))
+        for (SeaSurface* sea : world.FindObjectsOfType<SeaSurface>())
+            if (sea->enabled()) DrawSea(*sea, camera, viewProj);
     // After the opaque world, so only uncovered pixels pay for it.
     if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera, viewProj);
     // Transparent surfaces after the opaque world and the sea, back to front.
@@ -800,6 +817,40 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
         glDisable(GL_BLEND);
     }
     DrawParticles(world, camera, viewProj);
+}
+
+void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
+    Image& image = *camera.targetImage();
+    int w = image.width(), h = image.height();
+    if (!_imageFbo) {
+        glGenFramebuffers(1, &_imageFbo);
+        glGenRenderbuffers(1, &_imageColor);
+        glGenRenderbuffers(1, &_imageDepth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _imageFbo);
+    if (w != _imageWidth || h != _imageHeight) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _imageColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, _imageDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  _imageColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _imageDepth);
+        _imageWidth = w;
+        _imageHeight = h;
+    }
+    glViewport(0, 0, w, h);
+    DrawCamera(camera, world);
+    // Back into the image, top row first; alpha is kept (a preview may be cut out).
+    size_t stride = static_cast<size_t>(w) * 4;
+    _readback.resize(stride * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, _readback.data());
+    auto& pixels = image.pixels();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels[y * stride], &_readback[(h - 1 - y) * stride], stride);
+    image.Touch();
 }
 
 // ---------------------------------------------------------------- passes
@@ -956,7 +1007,9 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
     std::vector<Sprite> sprites;
     Vector3 eye = camera.transform().position();
     for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || system->particles().empty()) continue;
+        if (!system->enabled() || system->particles().empty() ||
+            !camera.DrawsLayer(system->layer()))
+            continue;
         bool local = !system->simulateInWorldSpace();
         const Matrix4x4& toWorld = system->transform().localToWorldMatrix();
         bool additive = system->blend() == ParticleBlend::Additive;

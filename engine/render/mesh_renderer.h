@@ -35,12 +35,16 @@ public:
 
     bool visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
+    // 0..31; cameras draw the layers of their culling mask.
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
 
 private:
     std::shared_ptr<Mesh> _mesh;
     std::vector<std::shared_ptr<Material>> _sharedMaterials;
     std::vector<bool> _ownsMaterial;
     bool _visible = true;
+    int _layer = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,9 @@ public:
     void SetMaxParticles(int n) { _maxParticles = n; }
     ParticleBlend blend() const { return _blend; }
     void SetBlend(ParticleBlend b) { _blend = b; }
+    // 0..31; cameras draw the layers of their culling mask.
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
 
     // ---- emission
     float emissionRate() const { return _emissionRate; }
@@ -119,6 +122,7 @@ private:
     bool _worldSpace = true;
     int _maxParticles = 1000;
     ParticleBlend _blend = ParticleBlend::Alpha;
+    int _layer = 0;
     float _emissionRate = 10;
     std::vector<ParticleBurst> _bursts;
     ParticleShape _shape = ParticleShape::Sphere;

@@ -142,6 +142,41 @@ TEST_F(SceneRender, ProjectedPointsLandOnWhatIsDrawnThere) {
     }
 }
 
+TEST_F(SceneRender, CameraWithATargetImageDrawsItsLayersIntoTheImageOnly) {
+    renderer->SetSize(120, 80);
+    auto* screen = AddCamera(Vector3(0, 0, -10), Vector3::zero());
+    screen->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    screen->SetBackgroundColor(Color::black());
+    screen->SetCullingMask(1u << 0);
+    auto* preview = AddCamera(Vector3(100, 0, -10), Vector3::zero());
+    preview->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    preview->SetBackgroundColor(Color(0, 0, 0, 0));
+    preview->SetCullingMask(1u << 5);
+    auto image = std::make_shared<Image>(40, 40);
+    preview->SetTargetImage(image);
+    EXPECT_EQ(preview->pixelWidth(), 40);
+    auto* model = world.CreateGameObject("PreviewModel");
+    model->transform().SetPosition(Vector3(100, 0, 0));
+    auto* r = model->AddComponent<engine::MeshRenderer>(engine::Primitives::Box(Vector3(3, 3, 3)),
+                                                        Unlit(Color(0, 1, 0)));
+    r->SetLayer(5);
+    auto* other = world.CreateGameObject("WorldModel");
+    other->transform().SetPosition(Vector3(0, 0, 0));
+    other
+        ->AddComponent<engine::MeshRenderer>(engine::Primitives::Box(Vector3(3, 3, 3)),
+                                             Unlit(Color(1, 0, 0)))
+        ->SetLayer(5);  // not on the screen camera's mask
+    uint64_t version = image->version();
+    Image picture = Frame();
+    EXPECT_GT(image->version(), version) << "the image is refreshed";
+    Rgb centre = At(*image, 20, 20), corner = At(*image, 1, 1);
+    EXPECT_GT(centre.g, 250);
+    EXPECT_EQ(image->pixels()[(1 * 40 + 1) * 4 + 3], 0) << "the cleared background stays clear";
+    EXPECT_EQ(corner.g, 0);
+    EXPECT_EQ(At(picture, 60, 40).r, 0) << "layer 5 is not on the screen";
+    EXPECT_EQ(At(picture, 60, 40).g, 0);
+}
+
 TEST_F(SceneRender, CanvasTrianglesAreDrawnOverTheSceneAndClipped) {
     renderer->SetSize(100, 100);
     auto* camera = AddCamera(Vector3::zero(), Vector3::zero());
