@@ -185,26 +185,26 @@ void main() {
 }
 )";
 
+// The view ray is linear across the screen in camera space, so the vertices carry it and the
+// pixels only normalise it.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat3 uCameraRotation;
+uniform vec2 uTanHalfFov;
+out vec3 vDir;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vDir = uCameraRotation * vec3(p * uTanHalfFov, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vDir;
 uniform vec3 uHorizon;
 uniform vec3 uTop;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    float t = clamp(dir.y * 2.5, 0.0, 1.0);
+    float t = clamp(normalize(vDir).y * 2.5, 0.0, 1.0);
     fragColor = vec4(mix(uHorizon, uTop, sqrt(t)), 1.0);
 }
 )";
@@ -428,7 +428,7 @@ private:
     void Release();
     void DrawCamera(Camera& camera, World& world);
     void DrawIntoImage(Camera& camera, World& world);
-    void DrawSky(Camera& camera, const Matrix4x4& viewProj);
+    void DrawSky(Camera& camera);
     void SetFrameUniforms(Program& program, Camera& camera, const Matrix4x4& viewProj);
     void DrawMeshes(std::vector<DrawItem>& items, Camera& camera, const Matrix4x4& viewProj);
     void DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj);
@@ -772,7 +772,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     Matrix4x4 view = camera.worldToCameraMatrix();
     Matrix4x4 viewProj = camera.projectionMatrix() * view;
     switch (camera.clearFlags()) {
-        case CameraClearFlags::Sky:
+        case CameraClearFlags::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills in
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor();
             glClearColor(c.r, c.g, c.b, camera.targetImage() ? c.a : 1.0f);
@@ -802,7 +802,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
         for (SeaSurface* sea : world.FindObjectsOfType<SeaSurface>())
             if (sea->enabled()) DrawSea(*sea, camera, viewProj);
     // After the opaque world, so only uncovered pixels pay for it.
-    if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera, viewProj);
+    if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera);
     // Transparent surfaces after the opaque world and the sea, back to front.
     std::vector<DrawItem> transparent;
     for (auto& item : items)
@@ -855,14 +855,19 @@ void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
 
 // ---------------------------------------------------------------- passes
 
-void GlRenderer::DrawSky(Camera& camera, const Matrix4x4& viewProj) {
+void GlRenderer::DrawSky(Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(_sky.id);
-    SetMatrix(_sky["uInverseViewProj"], viewProj.inverse());
+    Matrix4x4 r = Matrix4x4::Rotate(camera.transform().rotation());
+    float r3[9] = {r.m[0][0], r.m[0][1], r.m[0][2], r.m[1][0], r.m[1][1],
+                   r.m[1][2], r.m[2][0], r.m[2][1], r.m[2][2]};
+    glUniformMatrix3fv(_sky["uCameraRotation"], 1, GL_FALSE, r3);
+    float tanY = std::tan(camera.fieldOfView() * 0.5f * Mathf::kDeg2Rad);
+    glUniform2f(_sky["uTanHalfFov"], tanY * camera.aspect(), tanY);
     SetColor3(_sky["uHorizon"], camera.backgroundColor());
     SetColor3(_sky["uTop"], RenderSettings::current().skyTopColor);
     glBindVertexArray(_emptyVao);
