@@ -94,7 +94,7 @@ public:
         for (const Bar& bar : bars) {
             if (!bar.ship) continue;
             Vector3 p =
-                camera->WorldToScreenPoint(bar.ship->transform().position() + Vector3(0, 11.5f, 0));
+                camera->WorldToScreenPoint(bar.ship->transform().position() + Vector3(0, 10.2f, 0));
             if (p.z <= 0) continue;
             float w = 84 * scale, h = 11 * scale, border = 2 * scale;
             float x = p.x - w * 0.5f, y = engine::Screen::height() - p.y;
@@ -142,16 +142,16 @@ std::shared_ptr<engine::Mesh> Model(const char* file, std::shared_ptr<engine::Me
 
 engine::ParticleSystem* AddWake(engine::GameObject* ship, engine::World& world, int particles) {
     auto* wake = world.CreateGameObject("Wake", &ship->transform());
-    wake->transform().SetLocalPosition(Vector3(0, 0.15f, -4.4f));
+    wake->transform().SetLocalPosition(Vector3(0, -0.2f, -4.4f));
     auto* ps = wake->AddComponent<engine::ParticleSystem>();
     ps->SetStartLifetime(2.4f);
     ps->SetEmissionRate(static_cast<float>(particles) / 2.4f);
     ps->SetShape(engine::ParticleShape::Circle);
     ps->SetShapeRadius(0.7f);
-    ps->SetStartSpeed(0.5f);
-    ps->SetStartSize(1.3f);
-    ps->SetEndSizeFactor(2.6f);
-    ps->SetStartColor(Color(0.95f, 0.98f, 1.0f, 0.75f));
+    ps->SetStartSpeed(0.25f);
+    ps->SetStartSize(1.1f);
+    ps->SetEndSizeFactor(2.4f);
+    ps->SetStartColor(Color(0.95f, 0.98f, 1.0f, 0.6f));
     ps->SetEndAlpha(0);
     ps->SetMaxParticles(std::max(1, particles * 2));
     return ps;
@@ -198,16 +198,15 @@ engine::GameObject* DemoScene::Build(engine::World& world, engine::Renderer* ren
 
     auto shipMesh =
         Model("ship.glb", engine::Primitives::Box(Vector3(3, 2, 9), Color(0.55f, 0.35f, 0.2f)));
-    auto playerMaterial = std::make_shared<engine::Material>();
-    playerMaterial->SetName("ShipPlayer");
-    auto rivalMaterial = std::make_shared<engine::Material>(Color(0.78f, 0.74f, 0.78f));
-    rivalMaterial->SetName("ShipRival");
+    auto raiderMesh = Model("ship_raider.glb", shipMesh);
+    auto shipMaterial = std::make_shared<engine::Material>();
+    shipMaterial->SetName("Ship");
 
     auto bars = std::make_shared<DemoHealthBars>();
     engine::GameObject* player = nullptr;
     for (int i = 0; i < options.ships; ++i) {
         auto* ship = world.CreateGameObject(i == 0 ? "PlayerShip" : "RivalShip");
-        ship->AddComponent<engine::MeshRenderer>(shipMesh, i == 0 ? playerMaterial : rivalMaterial);
+        ship->AddComponent<engine::MeshRenderer>(i == 0 ? shipMesh : raiderMesh, shipMaterial);
         auto* sailor = ship->AddComponent<DemoCircleSailor>();
         sailor->sea = engine::Ref<engine::GameObject>(seaObject);
         if (i == 0) {

@@ -57,12 +57,15 @@ void AddSail(Mesh& mesh, Vector3 centre, float width, float height, float belly,
                            bands[r]);
 }
 
-std::shared_ptr<Mesh> Ship() {
-    auto mesh = std::make_shared<Mesh>("Ship");
-    const Color hullDark = Hex(0x5a3620), hullWood = Hex(0x8a5a32), rail = Hex(0x4a2c18),
-                bottom = Hex(0x7d2a22), deckWood = Hex(0xc8975c), mast = Hex(0x6b4424),
-                white = Hex(0xf4efe2), red = Hex(0xc8372d), iron = Hex(0x2b2b2e),
-                gold = Hex(0xe8b83a);
+// The player's colours: white and red sails on warm wood. Raiders: dark sails, darker wood.
+std::shared_ptr<Mesh> BuildShip(bool raider) {
+    auto mesh = std::make_shared<Mesh>(raider ? "ShipRaider" : "Ship");
+    const Color hullDark = Hex(raider ? 0x3e2618 : 0x5a3620),
+                hullWood = Hex(raider ? 0x5e3c24 : 0x8a5a32), rail = Hex(0x4a2c18),
+                bottom = Hex(raider ? 0x2e2e2e : 0x7d2a22),
+                deckWood = Hex(raider ? 0x9c7448 : 0xc8975c), mast = Hex(0x6b4424),
+                white = Hex(raider ? 0x34343a : 0xf4efe2), red = Hex(0xc8372d),
+                iron = Hex(0x2b2b2e), gold = Hex(raider ? 0xb0b0b0 : 0xe8b83a);
     // Cross-sections from stern to bow: z, half width, deck height, keel depth.
     struct Station {
         float z, width, deck, depth;
@@ -138,6 +141,9 @@ std::shared_ptr<Mesh> Ship() {
                    {{0, 9.05f, -0.2f}, {0, 8.55f, -0.2f}, {0.05f, 8.8f, -1.9f}}, red);
     return mesh;
 }
+
+std::shared_ptr<Mesh> Ship() { return BuildShip(false); }
+std::shared_ptr<Mesh> ShipRaider() { return BuildShip(true); }
 
 // ---------------------------------------------------------------- island
 
@@ -337,11 +343,9 @@ int main(int argc, char** argv) {
         const char* file;
         std::shared_ptr<Mesh> (*make)();
     };
-    const Model models[] = {{"ship.glb", Ship},
-                            {"island.glb", Island},
-                            {"chest.glb", Chest},
-                            {"coin.glb", Coin},
-                            {"coin_pile.glb", CoinPile}};
+    const Model models[] = {{"ship.glb", Ship},     {"ship_raider.glb", ShipRaider},
+                            {"island.glb", Island}, {"chest.glb", Chest},
+                            {"coin.glb", Coin},     {"coin_pile.glb", CoinPile}};
     int failures = 0;
     for (const Model& m : models) {
         auto mesh = m.make();

@@ -86,7 +86,8 @@ TEST(Gltf, UnreadableFilesFailWithTheirPath) {
 }
 
 TEST(Gltf, GeneratedModelsLoad) {
-    for (const char* name : {"ship.glb", "island.glb", "chest.glb", "coin.glb", "coin_pile.glb"}) {
+    for (const char* name :
+         {"ship.glb", "ship_raider.glb", "island.glb", "chest.glb", "coin.glb", "coin_pile.glb"}) {
         std::string error;
         auto mesh =
             engine::LoadGltfMesh(std::string(VARNHOLT_ASSETS_DIR) + "/models/" + name, &error);
