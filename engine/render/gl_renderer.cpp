@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -462,6 +463,9 @@ private:
     std::vector<ParticleVertex> _particleVertices;
     std::vector<uint32_t> _particleIndices;
     CanvasDrawList _canvasList;
+    Light* _light = nullptr;  // the sun of the camera being drawn
+    bool _canvasFaultLogged = false;
+    bool _glErrorLogged = false;
     ImGuiContext* _imgui = nullptr;
     GLuint _imguiFont = 0;
     long long _frames = 0;
@@ -586,7 +590,17 @@ void GlRenderer::Release() {
 GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     if (!mesh || mesh->indices().empty()) return nullptr;
     GpuMesh& gpu = _meshes[mesh->id()];
-    if (gpu.version == mesh->version() && gpu.vao) return &gpu;
+    if (gpu.version == mesh->version()) return gpu.indexCount > 0 ? &gpu : nullptr;
+    // An index past the vertices would make the GPU read outside the buffer: refuse the mesh.
+    size_t vertexCount = mesh->vertices().size();
+    for (uint32_t index : mesh->indices())
+        if (index >= vertexCount) {
+            Log::Error("Mesh '" + mesh->name() + "' has an index past its vertices; not drawn");
+            gpu.version = mesh->version();
+            gpu.indexCount = 0;
+            gpu.owner = mesh;
+            return nullptr;
+        }
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
@@ -740,6 +754,13 @@ void GlRenderer::Render(World& world) {
     }
     _hasFrame = true;
     if (++_frames % 60 == 0) Sweep();
+    GLenum glError = glGetError();
+    if (glError != GL_NO_ERROR && !_glErrorLogged) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", glError);
+        Log::Error(std::string("OpenGL error ") + code + " while drawing a frame");
+        _glErrorLogged = true;
+    }
 }
 
 void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& viewProj) {
@@ -769,6 +790,12 @@ void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& v
 }
 
 void GlRenderer::DrawCamera(Camera& camera, World& world) {
+    _light = nullptr;
+    for (Light* l : world.FindObjectsOfType<Light>())
+        if (l->enabled()) {
+            _light = l;
+            break;
+        }
     Matrix4x4 view = camera.worldToCameraMatrix();
     Matrix4x4 viewProj = camera.projectionMatrix() * view;
     switch (camera.clearFlags()) {
@@ -1080,6 +1107,13 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
 
 void GlRenderer::DrawCanvas(const CanvasDrawList& list) {
     if (list.vertices.empty() || list.indices.empty()) return;
+    for (uint32_t index : list.indices)
+        if (index >= list.vertices.size()) {
+            if (!_canvasFaultLogged)
+                Log::Error("The canvas draw list has an index past its vertices; not drawn");
+            _canvasFaultLogged = true;
+            return;
+        }
     _canvasBuffer.Upload(list.vertices.data(), list.vertices.size() * sizeof(CanvasVertex),
                          list.indices.data(), list.indices.size() * sizeof(uint32_t));
     glDisable(GL_DEPTH_TEST);

@@ -1,14 +1,21 @@
 #include "engine/render/material.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
+// Warns once per material name and property: scrolling props ask every frame.
 bool Known(std::string_view property, std::string_view expected, std::string_view material) {
     if (property == expected) return true;
-    Log::Warning("Material '" + std::string(material) + "' has no property '" +
-                 std::string(property) + "'");
+    static std::set<std::string> warned;
+    std::string key = std::string(material) + "/" + std::string(property);
+    if (warned.insert(key).second)
+        Log::Warning("Material '" + std::string(material) + "' has no property '" +
+                     std::string(property) + "'");
     return false;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 
@@ -18,6 +19,13 @@ protected:
         std::string error;
         renderer = engine::Renderer::CreateOffscreen(160, 90, &error);
         if (!renderer) GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
+        _errorsBefore = engine::Log::Count(engine::LogLevel::Error);
+    }
+    // Drawing must never log an error (an OpenGL error among them) unless a test expects it.
+    void TearDown() override {
+        if (renderer) {
+            EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), _errorsBefore + expectedErrors);
+        }
     }
     // Renders one frame after stepping the world, and captures it.
     engine::Image Frame(float dt = 1.0f / 30.0f) {
@@ -37,8 +45,11 @@ protected:
     engine::World world;
     std::unique_ptr<engine::Renderer> renderer;
 
+    int expectedErrors = 0;
+
 private:
     int _frame = 0;
+    long long _errorsBefore = 0;
 };
 
 }  // namespace test

@@ -11,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/sea_surface.h"
 #include "render_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -196,6 +197,34 @@ TEST_F(SceneRender, CanvasTrianglesAreDrawnOverTheSceneAndClipped) {
     EXPECT_GT(inside.g, 250);
     EXPECT_LT(clippedAway.r, 5);
     EXPECT_LT(outside.r, 5);
+}
+
+TEST_F(SceneRender, MalformedMeshesAndCanvasListsAreRefusedNotDrawn) {
+    test::LogCapture log;
+    renderer->SetSize(64, 64);
+    auto* camera = AddCamera(Vector3(0, 0, -10), Vector3::zero());
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    auto broken = engine::Primitives::Box(Vector3(4, 4, 4));
+    broken->editIndices().push_back(9999);
+    broken->editIndices().push_back(0);
+    broken->editIndices().push_back(1);
+    broken->MarkChanged();
+    world.CreateGameObject("Broken")->AddComponent<engine::MeshRenderer>(broken,
+                                                                         Unlit(Color(1, 0, 0)));
+    renderer->canvasPassEvent.Subscribe([](engine::CanvasDrawList& list) {
+        list.vertices = {{0, 0, 0, 0, 0, 255, 0, 255},
+                         {64, 0, 1, 0, 0, 255, 0, 255},
+                         {64, 64, 1, 1, 0, 255, 0, 255}};
+        list.indices = {0, 1, 7};
+        list.commands.push_back({nullptr, 0, 3, false, {}});
+    });
+    Image first = Frame();
+    Image second = Frame();
+    EXPECT_EQ(At(second, 32, 32).r, 0) << "the broken mesh is not drawn";
+    EXPECT_EQ(At(second, 50, 10).g, 0) << "the broken canvas list is not drawn";
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 2u) << "each fault logged once";
+    expectedErrors = 2;
 }
 
 TEST_F(SceneRender, OverlayIsDrawnLastAndOnlyWhileAsked) {
