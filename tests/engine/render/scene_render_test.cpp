@@ -178,6 +178,20 @@ TEST_F(SceneRender, CameraWithATargetImageDrawsItsLayersIntoTheImageOnly) {
     EXPECT_EQ(At(picture, 60, 40).g, 0);
 }
 
+TEST_F(SceneRender, WhatTheCameraCannotSeeIsNotDrawn) {
+    AddCamera(Vector3::zero(), Vector3::zero());
+    auto mesh = engine::Primitives::Box(Vector3::one());
+    auto material = Unlit(Color::white());
+    const Vector3 places[] = {{0, 0, 10}, {0, 0, -10}, {200, 0, 10}, {0, 0, 5000}, {1, 1, 20}};
+    for (Vector3 p : places) {
+        auto* go = world.CreateGameObject("Box");
+        go->transform().SetPosition(p);
+        go->AddComponent<engine::MeshRenderer>(mesh, material);
+    }
+    Frame();
+    EXPECT_EQ(renderer->stats().meshRenderers, 2) << "ahead and in view: two of five";
+}
+
 TEST_F(SceneRender, CanvasTrianglesAreDrawnOverTheSceneAndClipped) {
     renderer->SetSize(100, 100);
     auto* camera = AddCamera(Vector3::zero(), Vector3::zero());
