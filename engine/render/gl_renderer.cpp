@@ -575,7 +575,7 @@ void GlRenderer::Release() {
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
     for (Program* p : {&_mesh, &_sea, &_sky, &_particle, &_canvas}) p->Release();
     if (_imageFbo) glDeleteFramebuffers(1, &_imageFbo);
-    if (_imageColor) glDeleteRenderbuffers(1, &_imageColor);
+    if (_imageColor) glDeleteTextures(1, &_imageColor);
     if (_imageDepth) glDeleteRenderbuffers(1, &_imageDepth);
     _imageFbo = _imageColor = _imageDepth = 0;
     if (_msFbo) glDeleteFramebuffers(1, &_msFbo);
@@ -851,17 +851,17 @@ void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
     int w = image.width(), h = image.height();
     if (!_imageFbo) {
         glGenFramebuffers(1, &_imageFbo);
-        glGenRenderbuffers(1, &_imageColor);
+        glGenTextures(1, &_imageColor);
         glGenRenderbuffers(1, &_imageDepth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _imageFbo);
     if (w != _imageWidth || h != _imageHeight) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _imageColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindTexture(GL_TEXTURE_2D, _imageColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glBindRenderbuffer(GL_RENDERBUFFER, _imageDepth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  _imageColor);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _imageColor, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   _imageDepth);
         _imageWidth = w;

@@ -6,6 +6,13 @@
 
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's driver threads make the sanitizer's tracking of dynamic thread-local blocks record
+// garbage now and then, and the leak check at exit then crashes reading it. Leaks are still
+// found without that tracking (nothing of ours lives in dynamic TLS).
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace engine {
 
 void PinGpuDriverLibraries() {
