@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
         [](const void* event) { engine::InputSystem::HandleSdlEvent(event); });
     display->renderer().canvasPassEvent.Subscribe(
         [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
-    // Headless never opens a sound device.
-    auto audio = engine::AudioEngine::CreateForPlatform(display->headless());
+    // Headless runs and pictures never open a sound device.
+    auto audio =
+        engine::AudioEngine::CreateForPlatform(display->headless() || !options.screenshot.empty());
     audio->AttachTo(world);
     engine::PhysicsWorld physics(world);  // steps in the world's fixed step
 
