@@ -19,6 +19,7 @@
 #include "engine/ui/pointer_input.h"
 #include "game/app/AssetKinds.h"
 #include "game/app/CommandLine.h"
+#include "game/app/TypeRegistration.h"
 #include "game/demo/DemoScene.h"
 #include "game/savedata/CheckSaves.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
+    RegisterTypes();
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;

@@ -128,6 +128,10 @@ void Toggle::SetCheckmark(Graphic* graphic) {
     _checkmark = graphic;
     Refresh();
 }
+void Toggle::Awake() {
+    Button::Awake();
+    Refresh();
+}
 void Toggle::Refresh() {
     if (Graphic* g = _checkmark.get()) g->SetEnabled(_isOn);
 }

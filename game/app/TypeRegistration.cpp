@@ -1,0 +1,18 @@
+#include "game/app/TypeRegistration.h"
+
+#include "engine/ui/catalogue_sprites.h"
+#include "engine/ui/ui_types.h"
+
+namespace varnholt {
+
+namespace {
+// Rich text's inline icons come from the folder of the interface sprites.
+constexpr const char* kInlineSpriteAddress = "sprites";
+}  // namespace
+
+void RegisterTypes() {
+    engine::RegisterUiTypes();
+    engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
+}
+
+}  // namespace varnholt
