@@ -782,6 +782,9 @@ for address, (rel, data) in sorted(files.items()):
     cls = typed(data, rel, ONBOARDING_CLASSES, "onboarding step")
     if not cls:
         continue
+    if not isinstance(data["_id"], str) or not data["_id"]:
+        fault(rel, "an onboarding step needs a string _id")
+        continue
     if data["_id"] in step_ids:
         fault(rel, "duplicate onboarding step id %r" % data["_id"])
     step_ids.append(data["_id"])
