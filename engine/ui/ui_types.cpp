@@ -2,7 +2,7 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/reflection.h"
-#include "engine/render/render_assets.h"
+#include "engine/render/asset_codecs.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -42,14 +42,6 @@ inline std::span<const EnumName<ScrollMovement>> EnumNames(ScrollMovement) {
     return names;
 }
 
-namespace {
-// The catalogue a file is read against, else the running one. The reading context only keeps
-// it const for checks; loads need the catalogue itself.
-AssetCatalogue* CatalogueFor(ReadContext& ctx) {
-    return ctx.catalogue ? const_cast<AssetCatalogue*>(ctx.catalogue) : AssetCatalogue::current();
-}
-}  // namespace
-
 }  // namespace engine::ui
 
 namespace engine {
@@ -72,7 +64,7 @@ struct FieldCodec<ui::SpriteRef> {
         AssetReference ref;
         if (!ReadValue(v, ref, ctx)) return false;
         if (ref.empty()) return true;
-        AssetCatalogue* catalogue = ui::CatalogueFor(ctx);
+        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
         if (!catalogue) return ctx.Fail("sprite '" + ref.address + "' needs a catalogue");
         std::string error;
         out = ui::ResolveSprite(*catalogue, ref.address, &error);
@@ -89,35 +81,11 @@ struct FieldCodec<std::shared_ptr<ui::SpriteSet>> {
         AssetReference ref;
         if (!ReadValue(v, ref, ctx)) return false;
         if (ref.empty()) return true;
-        AssetCatalogue* catalogue = ui::CatalogueFor(ctx);
+        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
         if (!catalogue) return ctx.Fail("sprites '" + ref.address + "' need a catalogue");
         std::string error;
         out = ui::ResolveSpriteSet(*catalogue, ref.address, &error);
         return out ? true : ctx.Fail(error);
-    }
-};
-
-// A whole texture: the address of a catalogued texture.
-template <>
-struct FieldCodec<std::shared_ptr<const Image>> {
-    static bool Read(const Value& v, std::shared_ptr<const Image>& out, ReadContext& ctx) {
-        out.reset();
-        if (v.isNull()) return true;
-        AssetReference ref;
-        if (!ReadValue(v, ref, ctx)) return false;
-        if (ref.empty()) return true;
-        AssetCatalogue* catalogue = ui::CatalogueFor(ctx);
-        if (!catalogue) return ctx.Fail("texture '" + ref.address + "' needs a catalogue");
-        const AssetEntry* entry = catalogue->Find(ref.address);
-        if (!entry || entry->kind != "texture")
-            return ctx.Fail("'" + ref.address + "' is not a catalogued texture");
-        std::string error;
-        auto* tex = dynamic_cast<TextureAsset*>(catalogue->LoadEntry(*entry, &error));
-        if (!tex)
-            return ctx.Fail(error.empty() ? "texture '" + ref.address + "' is unreadable" : error);
-        out = tex->image;  // the image outlives the catalogue's hold on it
-        catalogue->Release(tex);
-        return true;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "game/app/TypeRegistration.h"
 
+#include "engine/audio/audio_types.h"
+#include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
 
@@ -12,6 +14,8 @@ constexpr const char* kInlineSpriteAddress = "sprites";
 
 void RegisterTypes() {
     engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAudioTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
 }
 
