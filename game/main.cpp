@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/assets/catalogue.h"
 #include "engine/assets/check.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
@@ -73,7 +74,15 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    if (!display->headless()) DemoScene::Build(world, &display->renderer());
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    if (!options.scene.empty()) {
+        if (!catalogue.LoadScene(options.scene, engine::LoadSceneMode::Additive, true).valid()) {
+            engine::Log::Error("--scene: cannot show '" + options.scene + "'");
+            return 1;
+        }
+    } else if (!display->headless()) {
+        DemoScene::Build(world, &display->renderer());
+    }
     int exitCode = loop.Run();
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();

@@ -265,6 +265,12 @@ void ScrollRect::Tick(float dt) {
     _hasPrev = true;
 }
 
+void ScrollRect::Start() {
+    if (!_startPosition.set) return;
+    Canvas::ForceUpdateCanvases();
+    SetNormalizedPosition(_startPosition.value);
+}
+
 void ScrollRect::LateUpdate() { Tick(Time::unscaledDeltaTime()); }
 
 Vector2 GetSnapToPositionToBringChildIntoView(const ScrollRect& scroll,

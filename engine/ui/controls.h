@@ -154,6 +154,8 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
 
 protected:
+    // Scrolls to an authored starting position once the first layout is known.
+    void Start() override;
     void LateUpdate() override;
 
 private:
@@ -164,6 +166,7 @@ private:
     bool _dragging = false;
     Vector2 _dragStartPointer, _contentStart, _velocity, _prevPosition;
     bool _hasPrev = false;
+    Authored<Vector2> _startPosition;
 };
 
 // The content position that brings `child` into the scroll view's viewport (after a forced

@@ -238,6 +238,7 @@ void ScrollRect::Reflect(Reflector<ScrollRect>& r) {
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("movement", &ScrollRect::movement)
+        .Field("normalizedPosition", &ScrollRect::_startPosition)
         .Operation("StopMovement", &ScrollRect::StopMovement)
         .Operation("SetNormalizedPosition", &ScrollRect::SetNormalizedPosition);
 }
