@@ -1,9 +1,12 @@
 #include "game/app/TypeRegistration.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
+#include "game/platform/input/UIInputJoystick.h"
+#include "game/platform/input/UIInputJoystickCanvas.h"
 
 namespace varnholt {
 
@@ -16,6 +19,9 @@ void RegisterTypes() {
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterType<UIInputJoystick>();
+    engine::RegisterType<UIInputJoystickCanvas>();
+    engine::RegisterType<UIInputCanvasButton>();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
 }
 
