@@ -22,6 +22,7 @@
 #include "game/app/CommandLine.h"
 #include "game/app/TypeRegistration.h"
 #include "game/demo/DemoScene.h"
+#include "game/platform/PlatformController.h"
 #include "game/savedata/CheckSaves.h"
 
 int main(int argc, char** argv) {
@@ -83,7 +84,11 @@ int main(int argc, char** argv) {
     } else if (!display->headless()) {
         DemoScene::Build(world, &display->renderer());
     }
+    PlatformController::SetScreenCapture([&display](const std::string& path) {
+        if (!display->CaptureToFile(path)) engine::Log::Warning("Screen capture failed: " + path);
+    });
     int exitCode = loop.Run();
+    PlatformController::SetScreenCapture(nullptr);
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();
     std::fflush(stdout);
