@@ -3,10 +3,12 @@
 #include "engine/assets/catalogue.h"
 #include "engine/assets/reflection.h"
 #include "engine/render/asset_codecs.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/tween_in.h"
 
 namespace engine::ui {
 
@@ -45,6 +47,16 @@ inline std::span<const EnumName<ScrollMovement>> EnumNames(ScrollMovement) {
 }  // namespace engine::ui
 
 namespace engine {
+
+inline std::span<const EnumName<Ease>> EnumNames(Ease) {
+    static constexpr EnumName<Ease> names[] = {
+        {"Linear", Ease::Linear},         {"InSine", Ease::InSine},   {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},   {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},   {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack}};
+    return names;
+}
 
 template <class T>
 struct FieldCodec<ui::Authored<T>> {
@@ -256,6 +268,17 @@ void WorldSpaceLabel::Reflect(Reflector<WorldSpaceLabel>& r) {
         .Field("offset", &WorldSpaceLabel::_offset);
 }
 
+void TweenIn::Reflect(Reflector<TweenIn>& r) {
+    r.Name("TweenIn")
+        .Field("fromScale", &TweenIn::_fromScale)
+        .Field("fromFillAmount", &TweenIn::_fromFillAmount)
+        .Field("fromAlpha", &TweenIn::_fromAlpha)
+        .Field("duration", &TweenIn::_duration)
+        .Field("delay", &TweenIn::_delay)
+        .Field("ease", &TweenIn::_ease)
+        .Field("realTime", &TweenIn::_realTime);
+}
+
 }  // namespace engine::ui
 
 namespace engine {
@@ -277,6 +300,7 @@ void RegisterUiTypes() {
     RegisterType<ui::ScrollRect>();
     RegisterType<ui::PointerListener>();
     RegisterType<ui::WorldSpaceLabel>();
+    RegisterType<ui::TweenIn>();
 }
 
 }  // namespace engine

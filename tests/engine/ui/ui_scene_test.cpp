@@ -175,3 +175,27 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{R"({ "type": "Button", "onClick": 1 })", "onClick"}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiSceneTest, TweenInAnimatesFromTheAuthoredStartToTheAuthoredValues) {
+    ASSERT_EQ(BuildText(R"({ "objects": [ { "id": "c", "components": [ { "type": "Canvas" } ],
+        "children": [ { "id": "bar", "scale": [2, 2, 1], "components": [
+            { "type": "RectTransform" }, { "type": "Image", "fillAmount": 0.8 },
+            { "type": "TweenIn", "fromFillAmount": 0, "fromScale": [0, 0, 1], "fromAlpha": 0.5,
+              "duration": 1, "delay": 0.25, "ease": "Linear" } ] } ] } ] })"),
+              "");
+    GameObject* bar = world.activeScene()->roots().front()->GetChild(0)->gameObject();
+    auto* image = bar->GetComponent<ui::Image>();
+    world.Step(0.25f);  // the first frame starts the tweens
+    world.Step(0.75f);  // the delay, then half the duration
+    EXPECT_NEAR(image->fillAmount(), 0.4f, 0.02f);
+    EXPECT_NEAR(bar->transform().localScale().x, 1.0f, 0.05f);
+    EXPECT_NEAR(image->alpha(), 0.75f, 0.02f);
+    for (int i = 0; i < 4; ++i) world.Step(0.25f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(bar->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(image->alpha(), 1);
+}
+
+}  // namespace
