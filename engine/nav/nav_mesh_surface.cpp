@@ -30,6 +30,12 @@ void NavMeshSurface::Reflect(Reflector<NavMeshSurface>& r) {
 NavMeshSurface::NavMeshSurface() = default;
 NavMeshSurface::~NavMeshSurface() = default;  // the mesh clears itself as the active one
 
+void NavMeshSurface::SetSea(Vector2 seaMin, Vector2 seaMax, float seaHeight) {
+    _seaMin = seaMin;
+    _seaMax = seaMax;
+    _seaHeight = seaHeight;
+}
+
 NavSeaArena NavMeshSurface::Arena() const {
     NavSeaArena arena;
     arena.seaMin = _seaMin;

@@ -42,6 +42,11 @@ public:
     float agentRadius() const { return _agentRadius; }
     float cellSize() const { return _cellSize; }
     uint32_t islandLayers() const { return _islandLayers.bits; }
+    // For surfaces made in code; they take effect at the next build.
+    void SetSea(Vector2 seaMin, Vector2 seaMax, float seaHeight = 0);
+    void SetAgentRadius(float radius) { _agentRadius = radius; }
+    void SetCellSize(float size) { _cellSize = size; }
+    void SetIslandLayers(uint32_t mask) { _islandLayers.bits = mask; }
 
 protected:
     void Start() override;

@@ -270,6 +270,28 @@ TEST_F(ArenaTest, UnloadingTheArenaClearsTheActiveMesh) {
     EXPECT_EQ(NavMesh::active(), nullptr);
 }
 
+TEST_F(ArenaTest, ValuesBeyondTheSettersLimitsAreHeldToThem) {
+    GameObject* flotsam = catalogue.Instantiate("OutOfRange");
+    ASSERT_NE(flotsam, nullptr);
+    GameObject* wreck = flotsam->transform().children()[0]->gameObject();
+    GameObject* buoy = flotsam->transform().children()[1]->gameObject();
+    auto* body = wreck->GetComponent<Rigidbody>();
+    EXPECT_GT(body->mass(), 0);
+    EXPECT_EQ(body->drag(), 0);
+    EXPECT_EQ(body->constraints(), uint32_t(kFreezeRotation)) << "one name";
+    EXPECT_EQ(buoy->GetComponent<Rigidbody>()->constraints(), uint32_t(kFreezePosition))
+        << "the bits as a number";
+    EXPECT_EQ(wreck->GetComponent<BoxCollider>()->size(), Vector3(2, 1, 4));
+    auto* capsule = wreck->GetComponent<CapsuleCollider>();
+    EXPECT_EQ(capsule->radius(), 0);
+    EXPECT_EQ(capsule->direction(), 2);
+    EXPECT_EQ(buoy->GetComponent<SphereCollider>()->radius(), 0);
+    for (int i = 0; i < 10; ++i) world.Step(kStep);
+    EXPECT_NEAR(body->velocity().z, 2, 1e-3f) << "the authored velocity, no drag";
+    EXPECT_NEAR(wreck->transform().position().z, 2 * 10 * kStep, 1e-3f);
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
 struct BrokenCase {
     const char* address;
     const char* where;  // "<file>: <pointer>: <message>", in part
