@@ -11,9 +11,15 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
-#include "game/app/AssetKinds.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/system/storage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_input.h"
+#include "game/app/AssetKinds.h"
 #include "game/app/CommandLine.h"
+#include "game/demo/DemoScene.h"
 #include "game/savedata/CheckSaves.h"
 
 int main(int argc, char** argv) {
@@ -44,24 +50,31 @@ int main(int argc, char** argv) {
         return check.faults == 0 ? 0 : 1;
     }
 
-    bool headless = options.headless;
-    if (!headless) {
-        engine::Log::Info("No window backend in this build: running headless");
-        headless = true;
-    }
-
     engine::World world;
-    // After the world, so it goes first; headless never opens a sound device.
-    auto audio = engine::AudioEngine::CreateForPlatform(headless);
-    audio->AttachTo(world);
-    // Input events reach the state at each frame's start (a second attach by the window is
-    // harmless).
+    // Input first: every frame sees the events that came in before it started.
     engine::InputSystem::AttachTo(world);
+    engine::AttachPointerInput(world);
+    auto display = engine::Display::Create(
+        world, {options.headless && options.screenshot.empty(), options.screenshot, options.width,
+                options.height, "Varnholt"});
+    if (display->window()) engine::InputSystem::AttachSdlWindow(display->window()->sdlWindow());
+    display->rawEvent.Subscribe(
+        [](const void* event) { engine::InputSystem::HandleSdlEvent(event); });
+    display->renderer().canvasPassEvent.Subscribe(
+        [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
+    // Headless runs and pictures never open a sound device.
+    auto audio =
+        engine::AudioEngine::CreateForPlatform(display->headless() || !options.screenshot.empty());
+    audio->AttachTo(world);
     engine::PhysicsWorld physics(world);  // steps in the world's fixed step
-    engine::FrameLoop loop(
-        world, headless ? engine::FrameLoop::Clock::Simulated : engine::FrameLoop::Clock::Real);
-    loop.SetFrameLimit(options.frames);
+
+    engine::FrameLoop loop(world, display->clock());
+    bool screenshot = !options.screenshot.empty();
+    loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
+    if (!display->headless()) DemoScene::Build(world, &display->renderer());
     int exitCode = loop.Run();
+    if (!display->Finish() && exitCode == 0) exitCode = 1;
+    engine::InputSystem::DetachSdl();
     std::fflush(stdout);
     return exitCode;
 }

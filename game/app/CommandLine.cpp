@@ -72,6 +72,23 @@ const std::vector<OptionRow>& Options() {
              o.checkSaves = true;
              return std::string();
          }},
+        {"--screenshot", "FILE.png", "render offscreen (no display needed), write the last frame",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--size", "WxH", "picture size in pixels (default 1280x720)",
+         [](CommandLineOptions& o, const std::string& v) {
+             size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseInteger(v.substr(0, x), w) ||
+                 !ParseInteger(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+                 return "--size needs WxH between 16 and 8192, got '" + v + "'";
+             o.width = w;
+             o.height = h;
+             return std::string();
+         }},
     };
     return options;
 }

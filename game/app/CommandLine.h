@@ -17,6 +17,8 @@ struct CommandLineOptions {
     std::string checkAssetsDir;  // empty: the shipped assets/ folder
     std::string dataDir;  // empty: the default storage folder
     bool checkSaves = false;
+    std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
+    int width = 1280, height = 720;
 };
 
 struct CommandLineResult {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/assets/catalogue.h"
+#include "engine/audio/audio_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -40,10 +42,24 @@ std::shared_ptr<const engine::AudioClip> LoadFromContentFolder(const std::string
     return nullptr;
 }
 
+// Sounds stay loaded in the catalogue once asked for: they are few, and the soundtrack would
+// otherwise be decoded again at every change of music.
+std::shared_ptr<const engine::AudioClip> LoadFromCatalogue(engine::AssetCatalogue& catalogue,
+                                                           const std::string& address) {
+    auto* asset = catalogue.Load<engine::AudioClipAsset>(address);
+    if (!asset) {
+        DebugEx::LogError(DebugLoggerChannels::kAudio, "No audio asset \"" + address + "\"");
+        return nullptr;
+    }
+    return asset->clip;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> LoadAudioClip(const std::string& address) {
     if (Override()) return Override()(address);
+    if (auto* catalogue = engine::AssetCatalogue::current())
+        return LoadFromCatalogue(*catalogue, address);
     return LoadFromContentFolder(address);
 }
 

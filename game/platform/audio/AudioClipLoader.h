@@ -1,7 +1,7 @@
 // Where the game's sounds come from: the one function every audio load goes through, so the
-// asset catalogue can take it over in one place. Addresses are catalogue keys such as
-// "CollectGoldSfxAudio"; for now they name files in the content folder's audio/ directory
-// (.wav, else .ogg). Blocking; decoded clips are shared while anyone holds them.
+// loading policy lives in one place. Addresses are catalogue keys such as "CollectGoldSfxAudio":
+// loaded through the running catalogue, or, when there is none (tools, tests), from the content
+// folder's audio/ directory (.wav, else .ogg). Blocking; decoded clips are shared.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,8 @@
+#include "engine/render/image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "engine/render/image.h"
 
 using engine::Color;
 using engine::Image;

@@ -1,4 +1,6 @@
-#include "engine/render/texture_asset.h"
+#include "engine/render/render_assets.h"
+
+#include "engine/render/gltf.h"
 
 namespace engine {
 
@@ -14,6 +16,18 @@ void RegisterTextureAssetKind() {
                           return asset;
                       });
     RegisterAssetExtension(".png", "texture");
+}
+
+void RegisterModelAssetKind() {
+    RegisterAssetKind("model",
+                      [](const AssetSource& source, std::string& error) -> std::unique_ptr<Asset> {
+                          auto asset = std::make_unique<ModelAsset>();
+                          asset->mesh = LoadGltfMesh(source.path, &error);
+                          if (!asset->mesh) return nullptr;
+                          return asset;
+                      });
+    RegisterAssetExtension(".glb", "model");
+    RegisterAssetExtension(".gltf", "model");
 }
 
 }  // namespace engine
