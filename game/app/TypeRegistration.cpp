@@ -2,6 +2,7 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
@@ -19,6 +20,7 @@ void RegisterTypes() {
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
+    engine::RegisterPhysicsTypes();
     engine::RegisterType<UIInputJoystick>();
     engine::RegisterType<UIInputJoystickCanvas>();
     engine::RegisterType<UIInputCanvasButton>();
