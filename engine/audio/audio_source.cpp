@@ -108,6 +108,15 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     }
 }
 
+void AudioSource::Awake() {
+    SetVolume(_volume);
+    SetPitch(_pitch);
+    SetPanStereo(_pan);
+    SetSpatialBlend(_spatialBlend);
+    SetMinDistance(_minDistance);
+    SetMaxDistance(_maxDistance);
+}
+
 void AudioSource::SetVolume(float v) {
     _volume = std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
     SendParams(false);

@@ -70,6 +70,8 @@ public:
     void OnEngineGone();
 
 protected:
+    // Values read from a file pass through the same limits as the setters.
+    void Awake() override;
     void OnDisable() override;
 
 private:

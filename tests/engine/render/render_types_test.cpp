@@ -55,7 +55,8 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
                   "blendMode": "Transparent", "lit": false } ] },
             { "type": "ParticleSystem", "startSize": 0.5, "shape": "Cone", "shapeRadius": 2,
               "playOnAwake": false, "bursts": [ { "time": 0.1, "count": 4 } ] },
-            { "type": "AudioSource", "clip": "CannonTriggerSfxAudio", "volume": 0.4, "loop": true } ] },
+            { "type": "AudioSource", "clip": "CannonTriggerSfxAudio", "volume": 0.4, "loop": true,
+              "pitch": 20, "minDistance": -3 } ] },
         { "id": "eye", "components": [
             { "type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "isMain": true },
             { "type": "FollowCamera", "target": "ship", "distance": 20, "pitch": 35 } ] },
@@ -90,6 +91,8 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
     ASSERT_TRUE(source->clip());
     EXPECT_FLOAT_EQ(source->volume(), 0.4f);
     EXPECT_TRUE(source->loop());
+    EXPECT_FLOAT_EQ(source->pitch(), 8);  // authored 20: held to the setter's limit
+    EXPECT_FLOAT_EQ(source->minDistance(), 0);
 
     auto* cam = roots[1]->GetComponent<Camera>();
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 40);
