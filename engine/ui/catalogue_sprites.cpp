@@ -28,6 +28,14 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().generic_string();
 }
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string Quoted(std::string_view text) {
+    std::string q;
+    q.reserve(text.size() + 2);
+    q.push_back('\'');
+    q.append(text);
+    q.push_back('\'');
+    return q;
+}
 
 std::shared_ptr<SpriteSet> PackFolder(AssetCatalogue& catalogue, const std::string& folder) {
     std::map<std::string, SpriteBorder> stemBorders;
@@ -62,7 +70,7 @@ std::shared_ptr<SpriteSet> ResolveSpriteSet(AssetCatalogue& catalogue, std::stri
                                             std::string* error) {
     const AssetEntry* entry = catalogue.Find(address);
     if (!entry) {
-        if (error) *error = "unknown sprite '" + std::string(address) + "'";
+        if (error) *error = "unknown sprite " + Quoted(address);
         return nullptr;
     }
     std::string folder = FolderOf(entry->path);
@@ -77,13 +85,13 @@ SpriteRef ResolveSprite(AssetCatalogue& catalogue, std::string_view address, std
     const AssetEntry* entry = catalogue.Find(address);
     if (!entry || entry->kind != "texture") {
         if (error)
-            *error = entry ? "'" + std::string(address) + "' is not a texture"
-                           : "unknown sprite '" + std::string(address) + "'";
+            *error =
+                entry ? Quoted(address) + " is not a texture" : "unknown sprite " + Quoted(address);
         return nullptr;
     }
     std::shared_ptr<SpriteSet> set = ResolveSpriteSet(catalogue, address, error);
     SpriteRef sprite = set ? set->Find(std::string(address)) : nullptr;
-    if (!sprite && error) *error = "texture '" + std::string(address) + "' cannot be read";
+    if (!sprite && error) *error = "texture " + Quoted(address) + " cannot be read";
     return sprite;
 }
 
