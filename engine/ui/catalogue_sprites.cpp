@@ -15,8 +15,10 @@ namespace {
 struct CacheState {
     std::map<std::string, std::shared_ptr<SpriteSet>> sets;  // catalogue folder | asset folder
     std::string defaultAddress;
-    // The default set as last found, for the catalogue it came from.
+    // The default set as last found, for the catalogue (and its folder) it came from: a new
+    // catalogue may take a gone one's address.
     const AssetCatalogue* defaultCatalogue = nullptr;
+    std::string defaultFolder;
     std::shared_ptr<SpriteSet> defaultSet;
 };
 CacheState& State() {
@@ -114,8 +116,9 @@ std::shared_ptr<SpriteSet> DefaultInlineSprites() {
     if (s.defaultAddress.empty()) return nullptr;
     AssetCatalogue* catalogue = AssetCatalogue::current();
     if (!catalogue) return nullptr;
-    if (catalogue != s.defaultCatalogue) {
+    if (catalogue != s.defaultCatalogue || catalogue->folder() != s.defaultFolder) {
         s.defaultCatalogue = catalogue;
+        s.defaultFolder = catalogue->folder();
         std::string error;
         s.defaultSet = ResolveSpriteSet(*catalogue, s.defaultAddress, &error);
         if (!s.defaultSet) Log::Error("inline sprites: " + error);
