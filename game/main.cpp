@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
+#include "engine/assets/catalogue.h"
 #include "engine/assets/check.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
@@ -18,7 +20,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
 #include "game/app/AssetKinds.h"
+#include "game/app/AutoPlayer.h"
 #include "game/app/CommandLine.h"
+#include "game/app/GameTypes.h"
 #include "game/demo/DemoScene.h"
 #include "game/savedata/CheckSaves.h"
 
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
+    RegisterGameTypes();
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
@@ -67,6 +72,18 @@ int main(int argc, char** argv) {
         engine::AudioEngine::CreateForPlatform(display->headless() || !options.screenshot.empty());
     audio->AttachTo(world);
     engine::PhysicsWorld physics(world);  // steps in the world's fixed step
+
+    // One catalogue for the run; the root scene's App starts everything else.
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    const std::string address = options.scene.empty() ? "Root" : options.scene;
+    engine::SceneInstance root =
+        catalogue.LoadScene(address, engine::LoadSceneMode::Additive, true);
+    if (!root.valid()) {
+        engine::Log::Error("cannot load the scene '" + address + "'");
+        return 1;
+    }
+    std::unique_ptr<AutoPlayer> autoPlayer;
+    if (options.autoplay) autoPlayer = std::make_unique<AutoPlayer>(world);
 
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();

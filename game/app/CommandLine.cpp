@@ -89,6 +89,17 @@ const std::vector<OptionRow>& Options() {
              o.height = h;
              return std::string();
          }},
+        {"--scene", "ADDRESS", "show one catalogued scene instead of the normal start",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene needs an address");
+             o.scene = v;
+             return std::string();
+         }},
+        {"--autoplay", nullptr, "an automatic player presses through the screens",
+         [](CommandLineOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
     };
     return options;
 }

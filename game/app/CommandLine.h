@@ -15,10 +15,12 @@ struct CommandLineOptions {
     std::string logFile;
     bool checkAssets = false;
     std::string checkAssetsDir;  // empty: the shipped assets/ folder
-    std::string dataDir;  // empty: the default storage folder
+    std::string dataDir;         // empty: the default storage folder
     bool checkSaves = false;
     std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
+    std::string scene;      // show this catalogued scene instead of the normal start
+    bool autoplay = false;  // an automatic player presses through the screens
 };
 
 struct CommandLineResult {

@@ -1,0 +1,32 @@
+#include "game/app/GameTypes.h"
+
+#include "engine/assets/reflection.h"
+#include "game/app/App.h"
+#include "game/platform/LocalNotificationController.h"
+#include "game/screens/ColorOverlayUI.h"
+#include "game/screens/ScreenBaseUI.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/ScreenControllerUI.h"
+#include "game/screens/ScreenElementTransition.h"
+#include "game/screens/ScreenSharedElement.h"
+#include "game/screens/appLoading/ScreenAppLoading.h"
+#include "game/screens/policy/ScreenPolicy.h"
+
+namespace varnholt {
+
+void RegisterGameTypes() {
+    engine::RegisterType<App>();
+    engine::RegisterType<LocalNotificationController>();
+    engine::RegisterType<ScreenController>();
+    engine::RegisterType<ScreenControllerUI>();
+    engine::RegisterType<ScreenBaseUI>();
+    engine::RegisterType<ColorOverlayUI>();
+    engine::RegisterType<ScreenUIScaleTransition>();
+    engine::RegisterType<ScreenUISlideTransition>();
+    engine::RegisterType<ScreenUISlideOffScreenTransition>();
+    engine::RegisterType<ScreenSharedElement>();
+    engine::RegisterType<ScreenAppLoading>();
+    engine::RegisterType<ScreenPolicy>();
+}
+
+}  // namespace varnholt
