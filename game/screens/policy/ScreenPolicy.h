@@ -37,10 +37,13 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The notice's own layout when the scene authors none.
+    void BuildLayout();
     engine::Ref<engine::ui::Text> _descriptionText;
     engine::Ref<engine::ui::Text> _tutorialText;
     engine::Ref<engine::ui::Button> _privacyPolicyButton;
