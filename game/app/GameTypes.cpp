@@ -10,6 +10,7 @@
 #include "game/screens/ScreenElementTransition.h"
 #include "game/screens/ScreenSharedElement.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
+#include "game/screens/hub/ScreenHub.h"
 #include "game/screens/policy/ScreenPolicy.h"
 
 namespace varnholt {
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ScreenSharedElement>();
     engine::RegisterType<ScreenAppLoading>();
     engine::RegisterType<ScreenPolicy>();
+    engine::RegisterType<ScreenHub>();
 }
 
 }  // namespace varnholt
