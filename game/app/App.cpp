@@ -1,8 +1,6 @@
 #include "game/app/App.h"
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/ui/event_system.h"
 #include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -42,21 +40,6 @@ void App::Awake() {
 void App::Update() {
     if (_debugKeys) _debugKeys();
     if (InputController* input = _input.get()) input->ManualUpdate();
-    ForwardPointers();
-}
-
-void App::ForwardPointers() {
-    // Touches and the left mouse button reach the user interface as pointer samples, routed
-    // by the event system right after this (it runs at a later order).
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        bool down =
-            touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
-        engine::ui::EventSystem::SubmitPointer(touch.fingerId, touch.position, down);
-    }
-    bool mouseDown = engine::Input::GetMouseButton(engine::MouseButton::Left);
-    if (mouseDown || _mouseWasDown)
-        engine::ui::EventSystem::SubmitPointer(-1, engine::Input::mousePosition(), mouseDown);
-    _mouseWasDown = mouseDown;
 }
 
 void App::OnApplicationFocus(bool hasFocus) {

@@ -1,8 +1,7 @@
 // The root component: on the root object of the first scene for the whole run, first of all
 // components. Its creation step creates or finds the long-lived services in a fixed order and
 // publishes them in the static registry below; each frame it runs the debug keys and the input
-// service before any other component, then hands the frame's pointer samples to the user
-// interface.
+// service before any other component.
 //
 // Registry entries are weak: they read nothing once their service is gone (a test's world
 // ending), so no reader ever sees a destroyed service.
@@ -58,8 +57,6 @@ protected:
     void Update() override;
 
 private:
-    void ForwardPointers();
-
     static inline engine::Ref<PlatformController> _platform;
     static inline engine::Ref<SaveDataController> _saveData;
     static inline engine::Ref<InputController> _input;
@@ -70,7 +67,6 @@ private:
     static inline engine::Ref<ScreenController> _screen;
     static inline std::function<void()> _debugKeys;
     static inline std::function<void()> _overlayDrawer;
-    bool _mouseWasDown = false;
 };
 
 }  // namespace varnholt

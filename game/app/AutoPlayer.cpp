@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
@@ -35,7 +36,12 @@ AutoPlayer::~AutoPlayer() { _world.endOfFrameEvent.Unsubscribe(_subscription); }
 
 void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
     engine::Log::Info("autoplay: pressing " + what);
-    _driver.TouchDown(0, pixel);
+    // Input positions have their origin bottom-left, in the input screen's pixels.
+    engine::Vector2 picture = engine::ui::Canvas::screenSize();
+    float inputW = static_cast<float>(engine::Input::screenWidth());
+    float inputH = static_cast<float>(engine::Input::screenHeight());
+    if (inputW <= 0 || inputH <= 0) inputW = picture.x, inputH = picture.y;
+    _driver.TouchDown(0, {pixel.x * inputW / picture.x, inputH - pixel.y * inputH / picture.y});
     _fingerDown = true;
     _framesSincePress = 0;
     ++_pressCount;
