@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    if (!display->headless()) DemoScene::Build(world, &display->renderer());
+    // The demo's camera and lights serve a lone scene; the normal start shows screens only.
+    if (!display->headless() && !options.scene.empty())
+        DemoScene::Build(world, &display->renderer());
     int exitCode = loop.Run();
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();
