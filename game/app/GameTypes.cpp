@@ -27,6 +27,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ScreenUISlideOffScreenTransition>();
     engine::RegisterType<ScreenSharedElement>();
     engine::RegisterType<ScreenAppLoading>();
+    engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
     engine::RegisterType<ScreenHub>();
 }

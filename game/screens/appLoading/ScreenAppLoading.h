@@ -32,6 +32,19 @@ public:
     eScreenAppLoadingState startingState = eScreenAppLoadingState::None;
 };
 
+// Turns its object on real time, so it spins while loading stalls the game clock.
+class ScreenAppLoadingSpinner : public engine::Component {
+public:
+    float degreesPerSecond = -240;
+    static void Reflect(engine::Reflector<ScreenAppLoadingSpinner>& r) {
+        r.Name("ScreenAppLoadingSpinner")
+            .Field("degreesPerSecond", &ScreenAppLoadingSpinner::degreesPerSecond);
+    }
+
+protected:
+    void Update() override;
+};
+
 class ScreenAppLoading : public ScreenBase {
 public:
     eScreenType screenType() const override { return eScreenType::AppLoading; }
@@ -42,10 +55,13 @@ public:
     static void Reflect(engine::Reflector<ScreenAppLoading>& r) { r.Name("ScreenAppLoading"); }
 
 protected:
+    void Awake() override;
     void ActivatePost() override { ProgressState(); }
     void UncachePost() override { ProgressState(); }
 
 private:
+    // The logo and the spinner when the scene authors no interface.
+    void BuildLayout();
     void LoadDefinitions();
     void LoadAppData();
     void RequestPrivacy();
