@@ -13,6 +13,8 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "game/app/AssetKinds.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 #include "game/app/GameTypes.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenControllerUI.h"
@@ -59,6 +61,8 @@ private:
 class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The screen steps log on the "Screen" channel, which the game's own logger shows.
+        DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
         RegisterAssetKinds();
         RegisterGameTypes();
         engine::RegisterType<HubScreen>();
