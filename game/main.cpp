@@ -23,7 +23,7 @@
 #include "game/app/AutoPlayer.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameTypes.h"
-#include "game/demo/DemoScene.h"
+#include "game/app/TypeRegistration.h"
 #include "game/savedata/CheckSaves.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
+    RegisterTypes();
     RegisterGameTypes();
     if (options.checkAssets) {
         std::string dir =
@@ -88,9 +89,6 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    // The demo's camera and lights serve a lone scene; the normal start shows screens only.
-    if (!display->headless() && !options.scene.empty())
-        DemoScene::Build(world, &display->renderer());
     int exitCode = loop.Run();
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();

@@ -91,7 +91,7 @@ const std::vector<OptionRow>& Options() {
          }},
         {"--scene", "ADDRESS", "show one catalogued scene instead of the normal start",
          [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--scene needs an address");
+             if (v.empty()) return std::string("--scene needs a catalogue address");
              o.scene = v;
              return std::string();
          }},

@@ -19,7 +19,7 @@ struct CommandLineOptions {
     bool checkSaves = false;
     std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
-    std::string scene;      // show this catalogued scene instead of the normal start
+    std::string scene;  // a catalogued scene shown instead of the normal start
     bool autoplay = false;  // an automatic player presses through the screens
 };
 
