@@ -23,7 +23,6 @@
 #include "game/app/AutoPlayer.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameTypes.h"
-#include "game/app/TypeRegistration.h"
 #include "game/savedata/CheckSaves.h"
 
 int main(int argc, char** argv) {
@@ -45,7 +44,6 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
-    RegisterTypes();
     RegisterGameTypes();
     if (options.checkAssets) {
         std::string dir =

@@ -2,6 +2,7 @@
 
 #include "engine/assets/reflection.h"
 #include "game/app/App.h"
+#include "game/app/TypeRegistration.h"
 #include "game/platform/LocalNotificationController.h"
 #include "game/screens/ColorOverlayUI.h"
 #include "game/screens/ScreenBaseUI.h"
@@ -16,6 +17,7 @@
 namespace varnholt {
 
 void RegisterGameTypes() {
+    RegisterTypes();
     engine::RegisterType<App>();
     engine::RegisterType<LocalNotificationController>();
     engine::RegisterType<ScreenController>();

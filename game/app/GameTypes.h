@@ -1,5 +1,5 @@
-// Every game class that scene and template files may name, registered once at start-up
-// before anything is loaded.
+// Every class that scene and template files may name (the engine's components through
+// RegisterTypes, then the game's own), registered once at start-up before anything is loaded.
 #pragma once
 
 namespace varnholt {

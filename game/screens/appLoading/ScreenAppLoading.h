@@ -55,13 +55,10 @@ public:
     static void Reflect(engine::Reflector<ScreenAppLoading>& r) { r.Name("ScreenAppLoading"); }
 
 protected:
-    void Awake() override;
     void ActivatePost() override { ProgressState(); }
     void UncachePost() override { ProgressState(); }
 
 private:
-    // The logo and the spinner when the scene authors no interface.
-    void BuildLayout();
     void LoadDefinitions();
     void LoadAppData();
     void RequestPrivacy();

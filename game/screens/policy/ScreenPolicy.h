@@ -1,6 +1,7 @@
 // The privacy notice: a description, a tutorial line, a button that opens the privacy-policy
 // page in the browser (the screen stays) and the accept button that records the acceptance and
-// closes the screen, so the loading screen below comes back and goes on.
+// closes the screen, so the loading screen below comes back and goes on. The authored screen
+// binds the two buttons to the handlers.
 #pragma once
 
 #include "engine/ui/controls.h"
@@ -36,19 +37,11 @@ public:
             .Operation("AcceptButtonPressedHandler", &ScreenPolicy::AcceptButtonPressedHandler);
     }
 
-protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    // The notice's own layout when the scene authors none.
-    void BuildLayout();
     engine::Ref<engine::ui::Text> _descriptionText;
     engine::Ref<engine::ui::Text> _tutorialText;
     engine::Ref<engine::ui::Button> _privacyPolicyButton;
     engine::Ref<engine::ui::Button> _acceptButton;
-    engine::SubscriptionId _privacySubscription = 0, _acceptSubscription = 0;
     bool _accepted = false;
 };
 

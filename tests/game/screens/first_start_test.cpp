@@ -8,6 +8,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "engine/system/storage.h"
+#include "engine/system/url_opener.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
 #include "game/app/GameTypes.h"
@@ -44,12 +45,25 @@ TEST(FirstStartTest, StopsAtPolicyThenContinuesAfterAccept) {
     EXPECT_TRUE(policy->isInputEnabled());
     EXPECT_FALSE(std::filesystem::exists(dir / "Inventory.dat"));
 
+    // The privacy-policy button opens the page (here a program that does nothing) and the
+    // screen stays, however often it is pressed.
+    engine::UrlOpener::SetProgram("true");
+    for (int i = 0; i < 3; ++i) policy->privacyPolicyButton()->onClick.Invoke();
+    engine::UrlOpener::SetProgram("xdg-open");
+    loop.RunFrame();
+    EXPECT_EQ(screens->GetCurrentScreen(), policy);
+
     policy->acceptButton()->onClick.Invoke();
     // The acceptance is written at the end of that frame.
     loop.RunFrame();
     EXPECT_TRUE(std::filesystem::exists(dir / "User.dat"));
     for (int i = 0; i < 120; ++i) loop.RunFrame();
     EXPECT_TRUE(log.Contains("Uncache: AppLoading"));
+    // Coming back counts as showing the screen again.
+    int shown = 0;
+    for (const auto& line : log.lines)
+        shown += line.text.find("Screen Activated {Screen Name: 1}") != std::string::npos;
+    EXPECT_EQ(shown, 2);
     EXPECT_TRUE(std::filesystem::exists(dir / "Inventory.dat"));
     // Loading completed and made way for the hub.
     EXPECT_FALSE(loading);
