@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/check.h"
@@ -18,10 +19,11 @@
 #include "engine/system/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
+#include "game/app/App.h"
 #include "game/app/AssetKinds.h"
+#include "game/app/AutoPlayer.h"
 #include "game/app/CommandLine.h"
-#include "game/app/TypeRegistration.h"
-#include "game/demo/DemoScene.h"
+#include "game/app/GameTypes.h"
 #include "game/platform/PlatformController.h"
 #include "game/savedata/CheckSaves.h"
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
-    RegisterTypes();
+    RegisterGameTypes();
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
@@ -72,18 +74,24 @@ int main(int argc, char** argv) {
     audio->AttachTo(world);
     engine::PhysicsWorld physics(world);  // steps in the world's fixed step
 
+    // One catalogue for the run; the root scene's App starts everything else.
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    const std::string address = options.scene.empty() ? "Root" : options.scene;
+    engine::SceneInstance root =
+        catalogue.LoadScene(address, engine::LoadSceneMode::Additive, true);
+    if (!root.valid()) {
+        engine::Log::Error("cannot load the scene '" + address + "'");
+        return 1;
+    }
+    std::unique_ptr<AutoPlayer> autoPlayer;
+    if (options.autoplay) autoPlayer = std::make_unique<AutoPlayer>(world);
+
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
-    if (!options.scene.empty()) {
-        if (!catalogue.LoadScene(options.scene, engine::LoadSceneMode::Additive, true).valid()) {
-            engine::Log::Error("--scene: cannot show '" + options.scene + "'");
-            return 1;
-        }
-    } else if (!display->headless()) {
-        DemoScene::Build(world, &display->renderer());
-    }
+    display->focusChangedEvent.Subscribe([&world](bool gained) {
+        if (App* app = world.FindObjectOfType<App>()) app->OnApplicationFocus(gained);
+    });
     PlatformController::SetScreenCapture([&display](const std::string& path) {
         if (!display->CaptureToFile(path)) engine::Log::Warning("Screen capture failed: " + path);
     });

@@ -95,6 +95,11 @@ const std::vector<OptionRow>& Options() {
              o.scene = v;
              return std::string();
          }},
+        {"--autoplay", nullptr, "an automatic player presses through the screens",
+         [](CommandLineOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
     };
     return options;
 }

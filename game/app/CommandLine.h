@@ -20,6 +20,7 @@ struct CommandLineOptions {
     std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
     std::string scene;  // a catalogued scene shown instead of the normal start
+    bool autoplay = false;  // an automatic player presses through the screens
 };
 
 struct CommandLineResult {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/assets/json_reader.h"
+#include "engine/core/log.h"
+#include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/app/TextFormat.h"
@@ -70,6 +73,22 @@ void TextDefs::SetTextTable(eTextType type, TextTable table) {
 }
 
 void TextDefs::ClearTextInfos() { _textInfos.clear(); }
+
+void TextDefs::LoadInfos() {
+    for (engine::TextAsset* asset : AssetLoader::LoadAssets<engine::TextAsset>("TextInfo")) {
+        std::string name = asset->address();
+        for (size_t at = name.find("TextInfo"); at != std::string::npos; at = name.find("TextInfo"))
+            name.erase(at, 8);
+        std::optional<eTextType> type = ParseTextType(name);
+        TextTable table;
+        if (!type) {
+            engine::Log::Error("TextDefs: " + asset->address() + " names no text type");
+        } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
+            SetTextTable(*type, std::move(table));
+        }
+        AssetLoader::Release(asset);
+    }
+}
 
 std::optional<std::string> TextDefs::GetText(eTextType type, const std::string& id,
                                              const std::string& subId) {

@@ -54,6 +54,9 @@ public:
     // Replaces the whole table of one type (the loader calls this once per text asset).
     static void SetTextTable(eTextType type, TextTable table);
     static void ClearTextInfos();
+    // Every text asset under the label "TextInfo": the asset's address with "TextInfo" removed
+    // names its type; an unknown type name or an unreadable table is logged and skipped.
+    static void LoadInfos();
 
     // The text, or nothing: an unknown id logs "GetText: Can't find text id - id: <id>" on the
     // "Text" channel; an unknown type or sub-id answers nothing.

@@ -1,0 +1,66 @@
+#include "game/app/AutoPlayer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/App.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/policy/ScreenPolicy.h"
+
+namespace varnholt {
+
+namespace {
+// Frames to wait before pressing the same screen again, should a press have missed.
+constexpr int kRetryFrames = 30;
+
+bool ScreenPixelOf(engine::Component* element, engine::Vector2& pixel) {
+    auto* rect = element ? element->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas) return false;
+    pixel = canvas->CanvasToScreen(rect->LocalToCanvas(rect->rect().center()));
+    return true;
+}
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::World& world)
+    : _world(world),
+      _driver(nullptr, static_cast<int>(engine::ui::Canvas::screenSize().x),
+              static_cast<int>(engine::ui::Canvas::screenSize().y)) {
+    _subscription = _world.endOfFrameEvent.Subscribe([this] { EndOfFrameHandler(); });
+}
+
+AutoPlayer::~AutoPlayer() { _world.endOfFrameEvent.Unsubscribe(_subscription); }
+
+void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
+    engine::Log::Info("autoplay: pressing " + what);
+    // Input positions have their origin bottom-left, in the input screen's pixels.
+    engine::Vector2 picture = engine::ui::Canvas::screenSize();
+    float inputW = static_cast<float>(engine::Input::screenWidth());
+    float inputH = static_cast<float>(engine::Input::screenHeight());
+    if (inputW <= 0 || inputH <= 0) inputW = picture.x, inputH = picture.y;
+    _driver.TouchDown(0, {pixel.x * inputW / picture.x, inputH - pixel.y * inputH / picture.y});
+    _fingerDown = true;
+    _framesSincePress = 0;
+    ++_pressCount;
+}
+
+void AutoPlayer::EndOfFrameHandler() {
+    if (_fingerDown) {
+        _driver.TouchUp(0);
+        _fingerDown = false;
+        return;
+    }
+    if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
+    ScreenController* screens = App::screen();
+    auto* policy = screens ? dynamic_cast<ScreenPolicy*>(screens->GetCurrentScreen()) : nullptr;
+    if (!policy || policy->status() != eScreenStatus::Active || !policy->isInputEnabled()) return;
+    engine::Vector2 pixel;
+    if (policy->acceptButton() && policy->acceptButton()->IsInteractable() &&
+        ScreenPixelOf(policy->acceptButton(), pixel))
+        Press(pixel, "Accept");
+}
+
+}  // namespace varnholt

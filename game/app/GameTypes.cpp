@@ -1,0 +1,37 @@
+#include "game/app/GameTypes.h"
+
+#include "engine/assets/reflection.h"
+#include "game/app/App.h"
+#include "game/app/TypeRegistration.h"
+#include "game/platform/LocalNotificationController.h"
+#include "game/screens/ColorOverlayUI.h"
+#include "game/screens/ScreenBaseUI.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/ScreenControllerUI.h"
+#include "game/screens/ScreenElementTransition.h"
+#include "game/screens/ScreenSharedElement.h"
+#include "game/screens/appLoading/ScreenAppLoading.h"
+#include "game/screens/hub/ScreenHub.h"
+#include "game/screens/policy/ScreenPolicy.h"
+
+namespace varnholt {
+
+void RegisterGameTypes() {
+    RegisterTypes();
+    engine::RegisterType<App>();
+    engine::RegisterType<LocalNotificationController>();
+    engine::RegisterType<ScreenController>();
+    engine::RegisterType<ScreenControllerUI>();
+    engine::RegisterType<ScreenBaseUI>();
+    engine::RegisterType<ColorOverlayUI>();
+    engine::RegisterType<ScreenUIScaleTransition>();
+    engine::RegisterType<ScreenUISlideTransition>();
+    engine::RegisterType<ScreenUISlideOffScreenTransition>();
+    engine::RegisterType<ScreenSharedElement>();
+    engine::RegisterType<ScreenAppLoading>();
+    engine::RegisterType<ScreenAppLoadingSpinner>();
+    engine::RegisterType<ScreenPolicy>();
+    engine::RegisterType<ScreenHub>();
+}
+
+}  // namespace varnholt

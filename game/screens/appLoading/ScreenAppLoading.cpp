@@ -1,0 +1,96 @@
+#include "game/screens/appLoading/ScreenAppLoading.h"
+
+#include "engine/core/time.h"
+#include "game/app/App.h"
+#include "game/defs/TextDefs.h"
+#include "game/platform/analytics/AnalyticsController.h"
+#include "game/platform/audio/AudioController.h"
+#include "game/savedata/SaveDataController.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/ScreenTransitionEffectTrigger.h"
+#include "game/screens/appLoading/AppLoadingSteps.h"
+
+namespace varnholt {
+
+using State = eScreenAppLoadingState;
+
+void ScreenAppLoadingSpinner::Update() {
+    transform().SetLocalEulerAngles(
+        transform().localEulerAngles() +
+        engine::Vector3(0, 0, degreesPerSecond * engine::Time::unscaledDeltaTime()));
+}
+
+void ScreenAppLoading::SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData) {
+    if (auto data = std::dynamic_pointer_cast<ScreenAppLoadingInitialiseData>(initialiseData)) {
+        _initialiseData = data;
+        int start = static_cast<int>(data->startingState) - 1;
+        _currentState = static_cast<State>(start < 0 ? 0 : start);
+    }
+    // The debug mode's "app reload required" flag is cleared here once debug mode exists.
+}
+
+void ScreenAppLoading::ProgressState() {
+    switch (_currentState) {
+        case State::None: LoadDefinitions(); break;
+        case State::LoadInfos: LoadAppData(); break;
+        case State::LoadAppSaveData: RequestPrivacy(); break;
+        case State::RequestPrivacyData: LoadPlayerData(); break;
+        case State::LoadGameSaveSata: Complete(); break;
+        case State::Complete: break;
+    }
+}
+
+void ScreenAppLoading::LoadDefinitions() {
+    _currentState = State::LoadInfos;
+    TextDefs::LoadInfos();
+    for (const auto& step : AppLoadingSteps::definitionSteps()) step.run();
+    ProgressState();
+}
+
+void ScreenAppLoading::LoadAppData() {
+    _currentState = State::LoadAppSaveData;
+    SaveDataController* saveData = App::saveData();
+    if (saveData) saveData->LoadAppData();
+    if (AnalyticsController* analytics = App::analytics())
+        if (UserSaveData* user = saveData ? saveData->user() : nullptr)
+            analytics->IdentifyUser(user->id);
+    if (AudioController* audio = App::audioController()) audio->SetAudioStates();
+    for (const auto& step : AppLoadingSteps::appDataSteps()) step.run();
+    ProgressState();
+}
+
+void ScreenAppLoading::RequestPrivacy() {
+    _currentState = State::RequestPrivacyData;
+    if (AppLoadingSteps::IsPolicyAccepted()) {
+        ProgressState();
+        return;
+    }
+    if (ScreenController* screen = App::screen())
+        screen->QueueActivation(eScreenType::Policy, std::nullopt, nullptr,
+                                std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
+                                std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
+                                eScreenActivationTransitionType::CacheCurrent);
+}
+
+void ScreenAppLoading::LoadPlayerData() {
+    _currentState = State::LoadGameSaveSata;
+    if (SaveDataController* saveData = App::saveData()) saveData->LoadPlayerData();
+    for (const auto& step : AppLoadingSteps::playerDataSteps()) step.run();
+    ProgressState();
+}
+
+void ScreenAppLoading::Complete() {
+    _currentState = State::Complete;
+    SaveDataController* saveData = App::saveData();
+    BattleSaveData* battle = saveData ? saveData->battle() : nullptr;
+    AppLoadingNextScreen next;
+    if (!(battle && battle->GetTotalCompleteCount() > 0))
+        if (auto first = AppLoadingSteps::FirstBattleScreen()) next = *first;
+    if (ScreenController* screen = App::screen())
+        screen->QueueActivation(next.screenType, next.sceneOverride, next.initialiseData,
+                                std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
+                                std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
+                                eScreenActivationTransitionType::DeactivateAll);
+}
+
+}  // namespace varnholt

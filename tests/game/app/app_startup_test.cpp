@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/catalogue.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/system/storage.h"
+#include "engine/system/url_opener.h"
+#include "engine/ui/pointer_input.h"
+#include "game/app/App.h"
+#include "game/app/AssetKinds.h"
+#include "game/app/AutoPlayer.h"
+#include "game/app/GameTypes.h"
+#include "game/platform/AttributionController.h"
+#include "game/platform/LocalNotificationController.h"
+#include "game/platform/PlatformController.h"
+#include "game/platform/analytics/AnalyticsController.h"
+#include "game/platform/audio/AudioController.h"
+#include "game/platform/input/InputController.h"
+#include "game/savedata/SaveDataController.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/ScreenDefs.h"
+#include "game/screens/policy/ScreenPolicy.h"
+#include "support/log_capture.h"
+
+namespace varnholt {
+namespace {
+
+class AppStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("varnholt_app_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        engine::Storage::SetPersistentDataPathOverride(dir.string());
+        RegisterAssetKinds();
+        RegisterGameTypes();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    test::LogCapture log;
+};
+
+TEST_F(AppStartupTest, TheRootSceneFillsTheRegistryInOrder) {
+    engine::World world;
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+    ASSERT_NE(App::platform(), nullptr);
+    EXPECT_EQ(typeid(*App::platform()), typeid(PlatformController));
+    EXPECT_NE(App::saveData(), nullptr);
+    EXPECT_NE(App::input(), nullptr);
+    EXPECT_NE(App::audioController(), nullptr);
+    EXPECT_NE(App::analytics(), nullptr);
+    EXPECT_NE(App::attribution(), nullptr);
+    ASSERT_NE(App::localNotificationController(), nullptr);
+    ASSERT_NE(App::screen(), nullptr);
+    EXPECT_EQ(App::screen()->startingScreenType(), eScreenType::AppLoading);
+    EXPECT_TRUE(ScreenDefs::sceneLinkInfo().GetSceneReferenceForType(eScreenType::Policy));
+    EXPECT_FALSE(ScreenDefs::sceneLinkInfo().GetSceneReferenceForType(eScreenType::Reward));
+    // The services come after the root component, in the order they were created.
+    auto& components = App::platform()->gameObject()->components();
+    ASSERT_EQ(components.size(), 6u);
+    EXPECT_NE(dynamic_cast<App*>(components[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<PlatformController*>(components[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SaveDataController*>(components[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<InputController*>(components[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AnalyticsController*>(components[4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AttributionController*>(components[5].get()), nullptr);
+}
+
+TEST_F(AppStartupTest, FocusChangesReachTheNotificationService) {
+    {
+        // No root scene: no notification service yet, and a focus change does nothing.
+        engine::World world;
+        App* bare = world.CreateGameObject("Bare")->AddComponent<App>();
+        ASSERT_EQ(App::localNotificationController(), nullptr);
+        bare->OnApplicationFocus(false);
+        EXPECT_FALSE(log.Contains("LocalNotificationController"));
+    }
+    engine::World world;
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+    App* app = App::platform()->GetComponent<App>();
+    app->OnApplicationFocus(false);
+    app->OnApplicationFocus(false);
+    EXPECT_TRUE(App::localNotificationController()->isPlayReminderPending());
+    EXPECT_FALSE(App::localNotificationController()->hasFocus());
+    // Losing focus twice keeps one reminder: the second replaces the first.
+    EXPECT_TRUE(log.Contains("CancelNotification(1)"));
+    app->OnApplicationFocus(true);
+    EXPECT_TRUE(log.Contains("DismissAllNotifications()"));
+    EXPECT_TRUE(App::localNotificationController()->hasFocus());
+}
+
+TEST_F(AppStartupTest, AutoplayPressesAcceptWithInjectedTouches) {
+    engine::World world;
+    engine::InputSystem::AttachTo(world);
+    engine::AttachPointerInput(world);
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+    AutoPlayer player(world);
+    engine::FrameLoop loop(world, engine::FrameLoop::Clock::Simulated);
+    bool sawPolicy = false;
+    for (int i = 0; i < 240; ++i) {
+        loop.RunFrame();
+        sawPolicy |= App::screen()->IsScreenInHierarchy(eScreenType::Policy);
+    }
+    EXPECT_TRUE(sawPolicy);
+    EXPECT_GE(player.pressCount(), 1);
+    ASSERT_NE(App::screen()->GetCurrentScreen(), nullptr);
+    EXPECT_EQ(App::screen()->GetCurrentScreen()->screenType(), eScreenType::Hub);
+    EXPECT_TRUE(std::filesystem::exists(dir / "User.dat"));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST(AttributionControllerTest, OnlyMappedEventsAreTracked) {
+    test::LogCapture log;
+    AttributionController attribution;
+    attribution.SendAnalyticEvent(AnalyticEvent::kAcquiredUnitLevelKey);
+    EXPECT_TRUE(
+        log.Contains("AttributionController: SendAnalyticEvent(Acquired Unit Level) - No "
+                     "mapping found, event not tracked."));
+    attribution.SendAnalyticEvent(AnalyticEvent::kBattleCompleteKey);
+    EXPECT_TRUE(log.Contains(
+        "AttributionController: SendAnalyticEvent(Battle Complete) - Mapping found, tracking "
+        "event."));
+    EXPECT_TRUE(log.Contains("t2nq6w"));
+}
+
+TEST(UrlOpenerTest, OnlyWebAddressesWithoutControlCharactersAreOpened) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    for (Case c : {Case{"https://varnholt.games/varnholt-privacy-policy", true},
+                   Case{"http://example.org/a?b=c", true}, Case{"file:///etc/passwd", false},
+                   Case{"https://x.org/a b", false}, Case{"https://x.org/\n--help", false},
+                   Case{"-https://x.org", false}, Case{"", false}})
+        EXPECT_EQ(engine::UrlOpener::IsAcceptableUrl(c.url), c.ok) << c.url;
+}
+
+TEST(UrlOpenerTest, AMissingBrowserLogsAndDoesNothing) {
+    test::LogCapture log;
+    engine::UrlOpener::SetProgram("varnholt-no-such-browser");
+    EXPECT_FALSE(engine::UrlOpener::OpenUrl("https://varnholt.games/varnholt-privacy-policy"));
+    EXPECT_TRUE(log.Contains("cannot start varnholt-no-such-browser"));
+    // A program that exists is started with the address as its one argument.
+    engine::UrlOpener::SetProgram("true");
+    EXPECT_TRUE(engine::UrlOpener::OpenUrl("https://varnholt.games/varnholt-privacy-policy"));
+    EXPECT_FALSE(engine::UrlOpener::OpenUrl("javascript:alert(1)"));
+    engine::UrlOpener::SetProgram("xdg-open");
+}
+
+}  // namespace
+}  // namespace varnholt
