@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "game/app/App.h"
 #include "game/app/DebugEx.h"
+#include "game/platform/AttributionController.h"
 
 namespace varnholt {
 
@@ -37,6 +39,8 @@ void AnalyticsController::IdentifyUser(const std::string& userId) {
 void AnalyticsController::SendEvent(const AnalyticEvent& analyticEvent,
                                     const AnalyticProperties& properties) {
     DebugEx::Log("Analytics: " + Describe(analyticEvent, properties));
+    if (AttributionController* attribution = App::attribution())
+        attribution->SendAnalyticEvent(analyticEvent);
 }
 
 void AnalyticsController::SetUserProperty(const std::string& property, long long value) {
