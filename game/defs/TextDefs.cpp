@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/assets/json_reader.h"
+#include "engine/core/log.h"
+#include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/app/TextFormat.h"
@@ -63,6 +66,26 @@ std::optional<eTextType> ParseTextType(std::string_view name) {
 std::string_view ToString(eTextGeneral id) {
     auto i = static_cast<size_t>(id);
     return i < std::size(kTextGeneralNames) ? kTextGeneralNames[i] : "";
+}
+
+void TextDefs::LoadInfos() {
+    _textInfos.clear();
+    for (engine::TextAsset* asset : AssetLoader::LoadAssets<engine::TextAsset>(kTextInfoLabel)) {
+        std::string name = asset->address();
+        for (size_t at; (at = name.find(kTextInfoLabel)) != std::string::npos;)
+            name.erase(at, kTextInfoLabel.size());
+        std::optional<eTextType> type = ParseTextType(name);
+        TextTable table;
+        if (!type || *type == eTextType::None) {
+            engine::Log::Error("TextDefs: '" + asset->address() + "' names no text type");
+        } else if (_textInfos.count(*type)) {
+            engine::Log::Error("TextDefs: a second text table for type " + name + ": '" +
+                               asset->address() + "'");
+        } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
+            _textInfos[*type] = std::move(table);
+        }
+        AssetLoader::Release(asset);
+    }
 }
 
 void TextDefs::SetTextTable(eTextType type, TextTable table) {

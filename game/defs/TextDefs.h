@@ -51,6 +51,13 @@ public:
     // text id → (sub-id → text)
     using TextTable = std::map<std::string, std::map<std::string, std::string>>;
 
+    static inline const std::string kTextInfoLabel = "TextInfo";
+
+    // Rebuilds every table from the text assets labelled "TextInfo": the asset's name without
+    // "TextInfo" names its text type. An asset whose name is no type, a second asset for one
+    // type, or a faulty file logs an error and is left out.
+    static void LoadInfos();
+
     // Replaces the whole table of one type (the loader calls this once per text asset).
     static void SetTextTable(eTextType type, TextTable table);
     static void ClearTextInfos();
