@@ -298,6 +298,9 @@ std::optional<RewardData> InventoryDefs::ClaimReputationLevelRewards(int level,
     InventorySaveData* inventory = DefsServices::inventory();
     const ReputationLevelInfo* info = GetReputationLevelInfo(level);
     if (!inventory || !info) return std::nullopt;
+    // A reward already claimed is never paid twice.
+    if (GetReputationLevelClaimType(level) == eReputationRewardClaimState::Claimed)
+        return std::nullopt;
     std::optional<RewardData> kept;
     const auto& entries = info->rewardInfo.inventoryEntryInfos;
     if (!entries.empty() && entries.front()) {
