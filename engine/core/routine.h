@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -136,20 +137,33 @@ inline Wait RealSeconds(double seconds, const CancellationToken* token = nullptr
     return Wait(detail::WaitKind::Real, seconds, token);
 }
 
+namespace detail {
+// Where a finished routine keeps what it returned.
+template <class T>
+struct ResultSlot {
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+    T Take() { return std::move(*value); }
+};
+template <>
+struct ResultSlot<void> {
+    void return_void() {}
+    void Take() {}
+};
+}  // namespace detail
+
 template <class T>
 class [[nodiscard]] Task {
 public:
-    struct promise_type : detail::PromiseBase {
-        std::optional<T> value;
+    struct promise_type : detail::PromiseBase, detail::ResultSlot<T> {
         Task get_return_object() {
             return Task(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_never initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept { return FinalAwaiter{}; }
-        template <class U>
-        void return_value(U&& v) {
-            value.emplace(std::forward<U>(v));
-        }
         void unhandled_exception() { error = std::current_exception(); }
     };
 
@@ -171,8 +185,11 @@ public:
     detail::PromiseBase* promise() const { return _h ? &_h.promise() : nullptr; }
     // The result of a finished task (rethrows its exception).
     T result() {
+        if constexpr (std::is_void_v<T>) {
+            if (!_h) return;  // an empty task counts as done
+        }
         if (_h.promise().error) std::rethrow_exception(_h.promise().error);
-        return std::move(*_h.promise().value);
+        return _h.promise().Take();
     }
 
     bool await_ready() const { return done(); }
@@ -182,65 +199,6 @@ public:
         _h.promise().parent = &awaiting.promise();
     }
     T await_resume() { return result(); }
-
-private:
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-            h.promise().done = true;
-            if (h.promise().continuation) return h.promise().continuation;
-            return std::noop_coroutine();
-        }
-        void await_resume() noexcept {}
-    };
-    explicit Task(std::coroutine_handle<promise_type> h) : _h(h) {}
-    void Reset() {
-        if (_h) _h.destroy();
-        _h = nullptr;
-    }
-    std::coroutine_handle<promise_type> _h;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : detail::PromiseBase {
-        Task get_return_object() {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        auto final_suspend() noexcept { return FinalAwaiter{}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
-
-    Task() = default;
-    Task(Task&& o) noexcept : _h(std::exchange(o._h, nullptr)) {}
-    Task& operator=(Task&& o) noexcept {
-        if (this != &o) {
-            Reset();
-            _h = std::exchange(o._h, nullptr);
-        }
-        return *this;
-    }
-    ~Task() { Reset(); }
-
-    bool valid() const { return bool(_h); }
-    bool done() const { return !_h || _h.promise().done; }
-    bool failed() const { return _h && _h.promise().error; }
-    std::exception_ptr error() const { return _h ? _h.promise().error : nullptr; }
-    detail::PromiseBase* promise() const { return _h ? &_h.promise() : nullptr; }
-    void result() {
-        if (_h && _h.promise().error) std::rethrow_exception(_h.promise().error);
-    }
-
-    bool await_ready() const { return done(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> awaiting) {
-        _h.promise().continuation = awaiting;
-        _h.promise().parent = &awaiting.promise();
-    }
-    void await_resume() { result(); }
 
 private:
     struct FinalAwaiter {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "engine/physics/debug_line.h"
 
 namespace engine {
+
+template <class E>
+struct EnumName;
 
 // An island's outline on the sea plane: (x, z) points in order, either winding, convex or not.
 struct NavIsland {
@@ -41,6 +45,7 @@ struct NavMeshBuildSettings {
 };
 
 enum class NavMeshPathStatus { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
+std::span<const EnumName<NavMeshPathStatus>> EnumNames(NavMeshPathStatus);
 
 struct NavMeshPath {
     std::vector<Vector3> corners;  // from the (snapped) start to the end, both included

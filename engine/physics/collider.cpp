@@ -10,6 +10,8 @@ namespace engine {
 GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 
 void Collider::OnEnable() {
+    ClampAuthored();
+    if (_layer.index < 0 || _layer.index >= PhysicsLayers::kCount) _layer.index = 0;
     if (auto* world = PhysicsWorld::current()) world->Register(this);
 }
 
@@ -33,8 +35,8 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::SetLayer(int layer) {
-    if (layer < 0 || layer >= PhysicsLayers::kCount || layer == _layer) return;
-    _layer = layer;
+    if (layer < 0 || layer >= PhysicsLayers::kCount || layer == _layer.index) return;
+    _layer.index = layer;
     MarkShapeChanged();
 }
 
@@ -56,6 +58,12 @@ void CapsuleCollider::SetRadius(float radius) {
 void CapsuleCollider::SetHeight(float height) {
     _height = std::max(height, 0.0f);
     MarkShapeChanged();
+}
+
+void CapsuleCollider::ClampAuthored() {
+    _radius = std::max(_radius, 0.0f);
+    _height = std::max(_height, 0.0f);
+    _direction = std::clamp(_direction, 0, 2);
 }
 
 void CapsuleCollider::SetDirection(int axis) {

@@ -13,13 +13,19 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_layers.h"
 
 namespace engine {
 
+template <class T>
+class Reflector;
+template <class E>
+struct EnumName;
 class PhysicsWorld;
 class Rigidbody;
 namespace physics_detail {
@@ -27,15 +33,20 @@ struct ColliderRecord;
 }
 
 enum class ColliderType { Box, Sphere, Capsule, Mesh };
+std::span<const EnumName<ColliderType>> EnumNames(ColliderType);
 
+// Files set the fields below directly; values outside what the setters allow are brought
+// within their limits when the collider is switched on.
 class Collider : public Component {
 public:
+    static void Reflect(Reflector<Collider>& r);
+
     ColliderType type() const { return _type; }
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 c);
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
-    int layer() const { return _layer; }
+    int layer() const { return _layer.index; }
     // 0..31; out-of-range values are refused.
     void SetLayer(int layer);
 
@@ -50,6 +61,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void MarkShapeChanged();
+    // Brings authored values within the setters' limits.
+    virtual void ClampAuthored() {}
 
 private:
     friend class PhysicsWorld;
@@ -57,7 +70,7 @@ private:
     ColliderType _type;
     Vector3 _center;
     bool _isTrigger = false;
-    int _layer = 0;
+    PhysicsLayer _layer;
     uint32_t _id = 0;
     PhysicsWorld* _world = nullptr;
     physics_detail::ColliderRecord* _record = nullptr;
@@ -65,10 +78,14 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    static void Reflect(Reflector<BoxCollider>& r);
     BoxCollider() : Collider(ColliderType::Box) {}
     // Full edge lengths.
     Vector3 size() const { return _size; }
     void SetSize(Vector3 size);
+
+protected:
+    void ClampAuthored() override { SetSize(_size); }
 
 private:
     Vector3 _size = Vector3::one();
@@ -76,10 +93,14 @@ private:
 
 class SphereCollider : public Collider {
 public:
+    static void Reflect(Reflector<SphereCollider>& r);
     SphereCollider() : Collider(ColliderType::Sphere) {}
     // Scaled by the largest component of the world scale.
     float radius() const { return _radius; }
     void SetRadius(float radius);
+
+protected:
+    void ClampAuthored() override { SetRadius(_radius); }
 
 private:
     float _radius = 0.5f;
@@ -87,6 +108,7 @@ private:
 
 class CapsuleCollider : public Collider {
 public:
+    static void Reflect(Reflector<CapsuleCollider>& r);
     CapsuleCollider() : Collider(ColliderType::Capsule) {}
     float radius() const { return _radius; }
     void SetRadius(float radius);
@@ -96,6 +118,9 @@ public:
     // Axis of the capsule: 0 = x, 1 = y, 2 = z.
     int direction() const { return _direction; }
     void SetDirection(int axis);
+
+protected:
+    void ClampAuthored() override;
 
 private:
     float _radius = 0.5f;
@@ -107,6 +132,7 @@ private:
 // geometry only: on a body it is left out with a warning.
 class MeshCollider : public Collider {
 public:
+    static void Reflect(Reflector<MeshCollider>& r);
     MeshCollider() : Collider(ColliderType::Mesh) {}
     bool convex() const { return _convex; }
     void SetConvex(bool convex);

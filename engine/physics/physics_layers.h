@@ -33,4 +33,16 @@ inline bool MaskContains(uint32_t mask, int layer) {
 void ResetNames();
 }  // namespace PhysicsLayers
 
+// A layer as files name it ("Land"); code reads the index. The name must be known
+// (SetLayerName or GetOrAddLayer) before a file naming it is read.
+struct PhysicsLayer {
+    int index = PhysicsLayers::kDefault;
+};
+
+// A set of layers as files name them (["Land", "Target"]); code reads the bits.
+struct LayerMask {
+    uint32_t bits = 0;
+    bool Contains(int layer) const { return PhysicsLayers::MaskContains(bits, layer); }
+};
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,6 +12,8 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class GameObject;
+template <class E>
+struct EnumName;
 
 // How AddForce and AddTorque read their argument.
 enum class ForceMode {
@@ -19,6 +22,7 @@ enum class ForceMode {
     Impulse,         // mass × distance / s, applied at once
     VelocityChange,  // distance / s, applied at once regardless of mass
 };
+std::span<const EnumName<ForceMode>> EnumNames(ForceMode);
 
 // Axes a body may not move along or turn about, both in world space (for rotation the same as
 // the body's own axes while it stands upright, as ships do). Bit values match the usual
@@ -35,9 +39,13 @@ enum RigidbodyConstraints : uint32_t {
     kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
+// Files give constraints as a name, a list of names (["FreezePositionY", "FreezeRotationX"]) or
+// the number; see physics_reflection.h.
+std::span<const EnumName<RigidbodyConstraints>> EnumNames(RigidbodyConstraints);
 
 // Whether queries see trigger colliders.
 enum class QueryTriggerInteraction { Ignore, Collide };
+std::span<const EnumName<QueryTriggerInteraction>> EnumNames(QueryTriggerInteraction);
 
 // One point where two colliders touch, as seen by the receiver (`thisCollider`).
 struct ContactPoint {

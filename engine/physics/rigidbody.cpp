@@ -8,6 +8,11 @@
 namespace engine {
 
 void Rigidbody::OnEnable() {
+    SetMass(_mass);
+    SetDrag(_drag);
+    SetAngularDrag(_angularDrag);
+    SetMaxAngularVelocity(_maxAngularVelocity);
+    SetConstraints(_constraints);
     if (auto* world = PhysicsWorld::current()) world->Register(this);
 }
 
@@ -30,7 +35,8 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetConstraints(uint32_t constraints) {
-    _constraints = constraints & kFreezeAll;  // applied at the next step
+    _constraints =
+        static_cast<RigidbodyConstraints>(constraints & kFreezeAll);  // applied at the next step
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {

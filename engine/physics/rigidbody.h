@@ -25,13 +25,19 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
 class PhysicsWorld;
 namespace physics_detail {
 struct BodyRecord;
 }
 
+// Files set the fields directly; values outside what the setters allow are brought within
+// their limits when the body is switched on.
 class Rigidbody : public Component {
 public:
+    static void Reflect(Reflector<Rigidbody>& r);
+
     float mass() const { return _mass; }
     void SetMass(float mass);
     float drag() const { return _drag; }
@@ -87,7 +93,7 @@ private:
     float _maxAngularVelocity = 7;
     bool _useGravity = true;
     bool _isKinematic = false;
-    uint32_t _constraints = kConstraintsNone;
+    RigidbodyConstraints _constraints = kConstraintsNone;
     Vector3 _velocity;
     Vector3 _angularVelocity;
 

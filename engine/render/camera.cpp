@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/image.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/system/display_settings.h"
 
 namespace engine {
 
@@ -78,11 +79,19 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
         });
         w->focusChangedEvent.Subscribe(
             [self](bool gained) { self->focusChangedEvent.Invoke(gained); });
+        // The platform's render resolution applies to the window (a screenshot keeps --size).
+        auto apply = [self] {
+            const DisplaySettingsState& s = DisplaySettings::state();
+            self->SetRenderResolution(s.renderWidth, s.renderHeight);
+        };
+        display->_settingsId = DisplaySettings::changedEvent().Subscribe(apply);
+        apply();
     }
     return display;
 }
 
 Display::~Display() {
+    DisplaySettings::changedEvent().Unsubscribe(_settingsId);
     _world->frameStartEvent.Unsubscribe(_frameStartId);
     _world->lateUpdateEvent.Unsubscribe(_lateUpdateId);
     _renderer.reset();

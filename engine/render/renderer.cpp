@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/gpu_context.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // X11 sessions leave a D-Bus connection buffer behind at exit that is not ours to free.

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 

@@ -17,7 +17,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 #include "engine/render/sea_surface.h"
 
 namespace varnholt {

@@ -1,12 +1,13 @@
 #include "game/platform/AndroidPlatformController.h"
 
-#include "engine/system/display.h"
+#include "engine/system/display_settings.h"
+#include "engine/system/screen.h"
 
 namespace varnholt {
 
 eDeviceType AndroidPlatformController::GetDeviceType() {
-    const engine::DisplayState& display = engine::Display::state();
-    return GetDeviceTypeBySize(display.screenWidth, display.screenHeight, display.dpi);
+    return GetDeviceTypeBySize(engine::Screen::width(), engine::Screen::height(),
+                               engine::Screen::dpi());
 }
 
 void AndroidPlatformController::Awake() {

@@ -6,8 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
-#include "engine/system/display.h"
+#include "engine/system/display_settings.h"
 #include "engine/system/file_io.h"
+#include "engine/system/screen.h"
 #include "engine/system/storage.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -60,11 +61,11 @@ eDeviceType PlatformController::GetDeviceTypeBySize(int width, int height, doubl
 }
 
 void PlatformController::Awake() {
-    engine::Display::SetVSync(false);
-    engine::Display::SetTargetFrameRate(30);
-    const engine::DisplayState& display = engine::Display::state();
-    Resolution r = GetScaledResolution(display.screenWidth, display.screenHeight, GetDeviceType());
-    engine::Display::SetResolution(r.width, r.height, true);
+    engine::DisplaySettings::SetVSync(false);
+    engine::DisplaySettings::SetTargetFrameRate(30);
+    Resolution r =
+        GetScaledResolution(engine::Screen::width(), engine::Screen::height(), GetDeviceType());
+    engine::DisplaySettings::SetResolution(r.width, r.height, true);
     SetUpSaveData();
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 #include "render_fixture.h"
 
 namespace {

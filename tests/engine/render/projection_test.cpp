@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 namespace {
 

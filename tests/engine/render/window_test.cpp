@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "engine/core/world.h"
 #include "engine/render/image.h"
-#include "engine/system/display.h"
+#include "engine/system/display_settings.h"
+#include "engine/system/screen.h"
 #include "engine/system/storage.h"
 #include "game/app/ConsoleDebug.h"
 #include "game/app/DebugEx.h"
@@ -95,7 +96,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = std::string(pattern) + "/data";  // missing: the controller creates it
         engine::Storage::SetPersistentDataPathOverride(dir);
-        engine::Display::state() = engine::DisplayState();
+        engine::DisplaySettings::state() = engine::DisplaySettingsState();
         DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
     }
     void TearDown() override {
@@ -105,7 +106,8 @@ protected:
     }
     template <class T = PlatformController>
     T* Create(int width, int height, float dpi) {
-        engine::Display::SetScreen(width, height, dpi);
+        engine::Screen::SetSize(width, height);
+        engine::Screen::SetDpi(dpi);
         return world.CreateGameObject("App")->AddComponent<T>();
     }
     std::vector<std::string> Info() const { return log.Texts(engine::LogLevel::Info); }
@@ -117,7 +119,7 @@ protected:
 
 TEST_F(Platform, CreationSetsFrameRateResolutionAndStorage) {
     PlatformController* platform = Create(2048, 1536, 264);
-    const engine::DisplayState& display = engine::Display::state();
+    const engine::DisplaySettingsState& display = engine::DisplaySettings::state();
     EXPECT_FALSE(display.vSync);
     EXPECT_EQ(display.targetFrameRate, 30);
     EXPECT_EQ(display.renderWidth, 960);  // the base class knows no tablets
@@ -134,8 +136,8 @@ TEST_F(Platform, CreationSetsFrameRateResolutionAndStorage) {
 TEST_F(Platform, AndroidMeasuresTheDeviceAndSetsUpSharing) {
     auto* platform = Create<AndroidPlatformController>(2048, 1536, 264);
     EXPECT_EQ(platform->GetDeviceType(), eDeviceType::Tablet);
-    EXPECT_EQ(engine::Display::state().renderWidth, 1440);
-    EXPECT_EQ(engine::Display::state().renderHeight, 1080);
+    EXPECT_EQ(engine::DisplaySettings::state().renderWidth, 1440);
+    EXPECT_EQ(engine::DisplaySettings::state().renderHeight, 1080);
     EXPECT_TRUE(platform->isSharingSupported());
     EXPECT_EQ(platform->shareImagePath(), dir + "/SharedImage.png");
 }

@@ -1,4 +1,4 @@
-#include "engine/render/screen.h"
+#include "engine/system/screen.h"
 
 #include <algorithm>
 
