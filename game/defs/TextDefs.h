@@ -1,6 +1,7 @@
 // Every visible text, looked up by (text type, id, sub-id), and the countdown texts.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,6 +75,15 @@ public:
     static std::string GetCountdownText(double remainingSeconds);
     // "3:05", "1:5:07": only the last field zero-padded.
     static std::string GetCountdownDigitalText(double remainingSeconds);
+    // The same for a time span.
+    template <class Rep, class Period>
+    static std::string GetCountdownText(std::chrono::duration<Rep, Period> span) {
+        return GetCountdownText(std::chrono::duration<double>(span).count());
+    }
+    template <class Rep, class Period>
+    static std::string GetCountdownDigitalText(std::chrono::duration<Rep, Period> span) {
+        return GetCountdownDigitalText(std::chrono::duration<double>(span).count());
+    }
 
 private:
     static inline std::map<eTextType, TextTable> _textInfos;
