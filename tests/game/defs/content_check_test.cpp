@@ -3,6 +3,7 @@
 // for exists, stat tables have two entries or more and the NPC balancing keys run 0..N-1.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/assets/catalogue.h"
@@ -97,13 +98,35 @@ protected:
                            dynamic_cast<const RequirementOnboardingStepCompleteInfo*>(r.get())) {
                 EXPECT_TRUE(StepIds().count(step->onboardingStepId)) << where;
             } else if (auto* b = dynamic_cast<const RequirementBattleCompleteInfo*>(r.get())) {
-                EXPECT_FALSE(b->battleId.empty()) << where;
-                EXPECT_TRUE(BattleDefs::IsBattleIdValid(b->battleId)) << where;
+                EXPECT_TRUE(IsKnownBattleId(b->battleId)) << where << " " << b->battleId;
             } else if (auto* s = dynamic_cast<const RequirementBattleStartedInfo*>(r.get())) {
-                EXPECT_FALSE(s->battleId.empty()) << where;
-                EXPECT_TRUE(BattleDefs::IsBattleIdValid(s->battleId)) << where;
+                EXPECT_TRUE(IsKnownBattleId(s->battleId)) << where << " " << s->battleId;
             }
         }
+    }
+    // Until the battle table ships, the ids the tables may name are those the content README
+    // lists under "Battle ids".
+    static bool IsKnownBattleId(const std::string& id) {
+        if (BattleDefs::isLoaded()) return BattleDefs::IsBattleIdValid(id);
+        std::ifstream readme(std::string(VARNHOLT_ASSETS_DIR) + "/README.md");
+        std::set<std::string> ids;
+        bool inSection = false;
+        for (std::string line; std::getline(readme, line);) {
+            if (line.starts_with("##")) {
+                size_t text = line.find_first_not_of("# ");
+                inSection = text != std::string::npos && line.compare(text, 10, "Battle ids") == 0;
+                continue;
+            }
+            if (!inSection) continue;
+            for (size_t open = line.find('`'); open != std::string::npos;) {
+                size_t close = line.find('`', open + 1);
+                if (close == std::string::npos) break;
+                std::string token = line.substr(open + 1, close - open - 1);
+                if (token.starts_with("Battle")) ids.insert(token);
+                open = line.find('`', close + 1);
+            }
+        }
+        return ids.count(id) > 0;
     }
     static std::set<std::string> StepIds() {
         std::set<std::string> ids;
