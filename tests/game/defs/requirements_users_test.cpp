@@ -230,12 +230,17 @@ protected:
         files["ShipTextInfo"] = R"({"A": {"Text": "x"}})";  // no such text type
         files["CurrencyTextInfoTextInfo"] =
             R"({"CurrencyGold": {"Name": "Again"}})";  // a second Currency table
+        files["CharacterInfo"] =
+            R"([{"id": "CharacterMentor", "assetId": "A"}, {"id": "CharacterMentor", "assetId": "B"}])";
         SetUpWith(files);
     }
 };
 
-TEST_F(BadTexts, NamesWithoutATypeAndSecondTablesAreLeftOut) {
-    EXPECT_EQ(loadErrors.size(), 2u);
+TEST_F(BadTexts, NamesWithoutATypeSecondTablesAndRepeatedIdsAreLeftOut) {
+    EXPECT_EQ(loadErrors.size(), 3u);
+    // A repeated id stops the load of its table.
+    EXPECT_TRUE(CharacterDefs::characterIds().empty());
+    EXPECT_EQ(CharacterDefs::GetCharacterInfo("CharacterMentor"), nullptr);
     // The first table of a type (in catalogue order) stays.
     EXPECT_EQ(TextDefs::GetText(eTextType::Currency, "CurrencyGold", "Name"), "Gold");
 }
