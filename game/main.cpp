@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/assets/catalogue.h"
 #include "engine/assets/check.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/pointer_input.h"
 #include "game/app/AssetKinds.h"
 #include "game/app/CommandLine.h"
+#include "game/app/TypeRegistration.h"
 #include "game/demo/DemoScene.h"
 #include "game/savedata/CheckSaves.h"
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
     RegisterAssetKinds();
+    RegisterTypes();
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
@@ -71,7 +74,15 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    if (!display->headless()) DemoScene::Build(world, &display->renderer());
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    if (!options.scene.empty()) {
+        if (!catalogue.LoadScene(options.scene, engine::LoadSceneMode::Additive, true).valid()) {
+            engine::Log::Error("--scene: cannot show '" + options.scene + "'");
+            return 1;
+        }
+    } else if (!display->headless()) {
+        DemoScene::Build(world, &display->renderer());
+    }
     int exitCode = loop.Run();
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();

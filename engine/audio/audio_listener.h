@@ -7,8 +7,12 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 class AudioListener : public Component {
 public:
+    static void Reflect(engine::Reflector<AudioListener>& r);
     ~AudioListener() override;
     void OnEngineGone() { _engine = nullptr; }
 

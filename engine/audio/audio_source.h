@@ -15,10 +15,14 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 enum class AudioRolloffMode { Logarithmic, Linear };
 
 class AudioSource : public Component {
 public:
+    static void Reflect(engine::Reflector<AudioSource>& r);
     AudioSource() = default;
     ~AudioSource() override;
 

@@ -9,8 +9,12 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 class FollowCamera : public Component {
 public:
+    static void Reflect(engine::Reflector<FollowCamera>& r);
     static constexpr int kExecutionOrder = 1000;
 
     // What is followed and looked at; nothing happens while it is gone.

@@ -15,12 +15,16 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 class Image;
 
 enum class CameraClearFlags { Sky, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    static void Reflect(engine::Reflector<Camera>& r);
     // The first enabled camera marked main (in hierarchy order), else nullptr.
     static Camera* main();
 

@@ -7,8 +7,12 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 class Light : public Component {
 public:
+    static void Reflect(engine::Reflector<Light>& r);
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
     float intensity() const { return _intensity; }

@@ -12,10 +12,14 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 enum class BlendMode { Opaque, Transparent, Additive };
 
 class Material {
 public:
+    static void Reflect(engine::Reflector<Material>& r);
     // The names authored content uses for the main colour and texture.
     static constexpr std::string_view kColorName = "_Color";
     static constexpr std::string_view kMainTextureName = "_MainTex";

@@ -12,8 +12,12 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 class MeshRenderer : public Component {
 public:
+    static void Reflect(engine::Reflector<MeshRenderer>& r);
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
         : _mesh(std::move(mesh)) {

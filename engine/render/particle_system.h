@@ -14,6 +14,9 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 enum class ParticleShape { Point, Sphere, Circle, Cone };
 enum class ParticleBlend { Alpha, Additive };
 
@@ -27,12 +30,14 @@ struct Particle {
 };
 
 struct ParticleBurst {
+    static void Reflect(engine::Reflector<ParticleBurst>& r);
     float time = 0;  // seconds into the cycle
     int count = 10;
 };
 
 class ParticleSystem : public Component {
 public:
+    static void Reflect(engine::Reflector<ParticleSystem>& r);
     // ---- main
     float duration() const { return _duration; }
     void SetDuration(float s) { _duration = s; }

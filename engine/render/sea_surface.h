@@ -11,13 +11,18 @@
 
 namespace engine {
 
+template <class T>
+class Reflector;
+
 struct SeaShoal {
+    static void Reflect(engine::Reflector<SeaShoal>& r);
     Vector2 center;     // world x, z
     float radius = 10;  // of the land at the waterline
 };
 
 class SeaSurface : public Component {
 public:
+    static void Reflect(engine::Reflector<SeaSurface>& r);
     static constexpr int kMaxShoals = 16;
 
     float size() const { return _size; }  // side of the wave grid, world units

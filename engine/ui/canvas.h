@@ -36,6 +36,7 @@ class Canvas : public UiComponent {
 public:
     Canvas() : UiComponent(Kind::Canvas) {}
     static constexpr int kExecutionOrder = -700;
+    static void Reflect(engine::Reflector<Canvas>& r);
 
     // The window size every canvas scales to; the window module sets it on every resize.
     static void SetScreenSize(int width, int height);

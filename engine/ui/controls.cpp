@@ -128,6 +128,10 @@ void Toggle::SetCheckmark(Graphic* graphic) {
     _checkmark = graphic;
     Refresh();
 }
+void Toggle::Awake() {
+    Button::Awake();
+    Refresh();
+}
 void Toggle::Refresh() {
     if (Graphic* g = _checkmark.get()) g->SetEnabled(_isOn);
 }
@@ -259,6 +263,12 @@ void ScrollRect::Tick(float dt) {
     }
     _prevPosition = content()->anchoredPosition();
     _hasPrev = true;
+}
+
+void ScrollRect::Start() {
+    if (!_startPosition.set) return;
+    Canvas::ForceUpdateCanvases();
+    SetNormalizedPosition(_startPosition.value);
 }
 
 void ScrollRect::LateUpdate() { Tick(Time::unscaledDeltaTime()); }

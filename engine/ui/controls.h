@@ -18,6 +18,7 @@ namespace engine::ui {
 class CanvasGroup : public UiComponent {
 public:
     CanvasGroup() : UiComponent(Kind::Group) {}
+    static void Reflect(engine::Reflector<CanvasGroup>& r);
     float alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = Mathf::Clamp01(a); }
     bool interactable() const { return _interactable; }
@@ -42,12 +43,14 @@ private:
 class RectMask2D : public UiComponent {
 public:
     RectMask2D() : UiComponent(Kind::Mask) {}
+    static void Reflect(engine::Reflector<RectMask2D>& r);
 };
 
 // Stacks the active children top to bottom.
 class VerticalLayoutGroup : public UiComponent {
 public:
     VerticalLayoutGroup() : UiComponent(Kind::Layout) {}
+    static void Reflect(engine::Reflector<VerticalLayoutGroup>& r);
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     float spacing = 0;
     // Children take the full inner width (else they keep theirs, placed by `childAlignmentX`).
@@ -65,6 +68,7 @@ public:
 // A clickable element with press feedback: while pressed its object scales by `pressedScale`.
 class Button : public Component, public IPointerHandler {
 public:
+    static void Reflect(engine::Reflector<Button>& r);
     Event<> onClick;
     Event<const PointerEventData&> pointerDownEvent;
     Event<const PointerEventData&> pointerUpEvent;
@@ -96,12 +100,16 @@ private:
 // A switch: a click flips it; its `checkmark` graphic shows while on.
 class Toggle : public Button {
 public:
+    static void Reflect(engine::Reflector<Toggle>& r);
     Event<bool> valueChangedEvent;
     bool isOn() const { return _isOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
     void SetCheckmark(Graphic* graphic);
     void OnPointerClick(const PointerEventData& e) override;
+
+protected:
+    void Awake() override;
 
 private:
     void Refresh();
@@ -115,6 +123,7 @@ enum class ScrollMovement { Unrestricted, Clamped };
 // bounds. The content is a direct child of the viewport (by default the scroll view itself).
 class ScrollRect : public Component, public IPointerHandler {
 public:
+    static void Reflect(engine::Reflector<ScrollRect>& r);
     RectTransform* content() const { return _content.get(); }
     void SetContent(RectTransform* content) { _content = content; }
     RectTransform* viewport() const;
@@ -145,6 +154,8 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
 
 protected:
+    // Scrolls to an authored starting position once the first layout is known.
+    void Start() override;
     void LateUpdate() override;
 
 private:
@@ -155,6 +166,7 @@ private:
     bool _dragging = false;
     Vector2 _dragStartPointer, _contentStart, _velocity, _prevPosition;
     bool _hasPrev = false;
+    Authored<Vector2> _startPosition;
 };
 
 // The content position that brings `child` into the scroll view's viewport (after a forced
@@ -167,6 +179,7 @@ Vector2 GetSnapToPositionToBringChildIntoView(const ScrollRect& scroll, const Re
 // screen position and canvas, to whoever listens (on-screen joysticks and thumbsticks).
 class PointerListener : public Component, public IPointerHandler {
 public:
+    static void Reflect(engine::Reflector<PointerListener>& r);
     Event<const PointerEventData&> pointerDownEvent;
     Event<const PointerEventData&> dragEvent;
     Event<const PointerEventData&> pointerUpEvent;
@@ -183,6 +196,7 @@ public:
 class WorldSpaceLabel : public UiComponent {
 public:
     WorldSpaceLabel() : UiComponent(Kind::Label) {}
+    static void Reflect(engine::Reflector<WorldSpaceLabel>& r);
     static constexpr int kExecutionOrder = 900;
     void SetTarget(GameObject* target, Vector3 offset = {}) {
         _target = target;

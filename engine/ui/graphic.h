@@ -42,6 +42,7 @@ private:
 class Graphic : public UiComponent {
 public:
     Graphic() : UiComponent(Kind::Graphic) {}
+    static void Reflect(engine::Reflector<Graphic>& r);
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
     float alpha() const { return _color.a; }
@@ -68,6 +69,7 @@ private:
 // Catches pointer hits and draws nothing: an invisible touch area.
 class EmptyGraphic : public Graphic {
 public:
+    static void Reflect(engine::Reflector<EmptyGraphic>& r);
     void Populate(UiMeshSink&, const Rect&) const override {}
 };
 
@@ -78,6 +80,7 @@ enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 
 class Image : public Graphic {
 public:
+    static void Reflect(engine::Reflector<Image>& r);
     const SpriteRef& sprite() const { return _sprite; }
     void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
     ImageType type() const { return _type; }
@@ -120,6 +123,7 @@ private:
 // A whole texture (or part of it through a UV rectangle): render targets, tiling backgrounds.
 class RawImage : public Graphic {
 public:
+    static void Reflect(engine::Reflector<RawImage>& r);
     const std::shared_ptr<const engine::Image>& texture() const { return _texture; }
     void SetTexture(std::shared_ptr<const engine::Image> t) { _texture = std::move(t); }
     // x, y, width, height in texture units (1 = the whole texture), top-left origin; values

@@ -111,6 +111,23 @@ void RectTransform::SetSize(Vector2 size) {
     SetSizeDelta(_sizeDelta + (size - current));
 }
 
+void RectTransform::Awake() {
+    // Offsets are another way of writing the size delta and anchored position.
+    if (_authoredOffsetMin.set || _authoredOffsetMax.set) {
+        Vector2 lo = _authoredOffsetMin.set
+                         ? _authoredOffsetMin.value
+                         : _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
+        Vector2 hi = _authoredOffsetMax.set
+                         ? _authoredOffsetMax.value
+                         : _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot);
+        _sizeDelta = hi - lo;
+        _anchoredPosition = lo + Vector2::Scale(_sizeDelta, _pivot);
+    }
+    Transform& t = gameObject()->transform();
+    if (_authoredScale.set) t.SetLocalScale(_authoredScale.value);
+    if (_authoredRotation.set) t.SetLocalRotation(Quaternion::Euler(0, 0, _authoredRotation.value));
+}
+
 Rect RectTransform::Layout(const Rect& parent) {
     AdoptMovedTransform(parent);
     Apply(parent);

@@ -15,6 +15,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/authored.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}
 
 namespace engine::ui {
 
@@ -47,6 +53,7 @@ class RectTransform : public UiComponent {
 public:
     RectTransform() : UiComponent(Kind::Rect) {}
     static constexpr int kExecutionOrder = -600;
+    static void Reflect(engine::Reflector<RectTransform>& r);
 
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
@@ -87,6 +94,10 @@ public:
     void SetRootRect(Vector2 size);
     bool isRoot() const { return _isRoot; }
 
+protected:
+    // Applies what a file gave as offsets, scale or rotation.
+    void Awake() override;
+
 private:
     Vector2 AnchorReference(const Rect& parent) const;
     void Apply(const Rect& parent);
@@ -101,6 +112,10 @@ private:
     mutable const Transform* _parentSeen = nullptr;
     mutable Ref<RectTransform> _parentRect;
     mutable Vector3 _writtenLocalPosition;
+    // Authored only; they change the fields above (or the Transform) at Awake.
+    Authored<Vector2> _authoredOffsetMin, _authoredOffsetMax;
+    Authored<Vector3> _authoredScale;
+    Authored<float> _authoredRotation;
 };
 
 // ---- layout helpers the screens use

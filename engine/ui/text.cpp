@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/catalogue_sprites.h"
 
 namespace engine::ui {
 
@@ -239,6 +240,12 @@ int Text::characterCount() const {
     return count;
 }
 
+const SpriteSet* Text::inlineSprites() const {
+    if (_sprites) return _sprites.get();
+    if (_font && _font->spriteSet()) return _font->spriteSet().get();
+    return DefaultInlineSprites().get();
+}
+
 const TextLayout& Text::Layout(const Rect& rect, float ppu) const {
     int flags = (_wrap ? 1 : 0) | (_autoSize ? 2 : 0) | (_rich ? 4 : 0);
     Color base = color();
@@ -259,7 +266,7 @@ const TextLayout& Text::Layout(const Rect& rect, float ppu) const {
     _layout = {};
     if (!_font) return _layout;
     TextLayoutSettings settings{rect.width, _wrap, _lineSpacing, ppu};
-    const SpriteSet* sprites = _font->spriteSet().get();
+    const SpriteSet* sprites = inlineSprites();
     if (!_autoSize) {
         _resolvedSize = _fontSize;
         _items = ParseRichText(_text, base, _fontSize, _rich);
@@ -360,7 +367,7 @@ void Text::Populate(UiMeshSink& sink, const Rect& rect) const {
     }
     emitGlyphs({0, 0}, nullptr);
     // Inline sprites last, over the glyphs, in their own texture.
-    const SpriteSet* sprites = _font->spriteSet().get();
+    const SpriteSet* sprites = inlineSprites();
     if (!sprites) return;
     int shown = 0;
     for (const TextLine& line : layout.lines) {

@@ -59,9 +59,14 @@ TextLayout LayoutRichText(const std::vector<RichItem>& items, Font& font, const 
 
 class Text : public Graphic {
 public:
+    static void Reflect(engine::Reflector<Text>& r);
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     const std::shared_ptr<Font>& font() const { return _font; }
+    // Inline sprites: this text's own set, else its font's, else the default set
+    // (SetDefaultInlineSpriteAddress).
+    const SpriteSet* inlineSprites() const;
+    void SetInlineSprites(std::shared_ptr<SpriteSet> set) { _sprites = std::move(set); }
     void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
@@ -113,6 +118,7 @@ private:
     Color _outlineColor = Color::black();
     float _outlineWidth = 0;
     int _maxVisible = -1;
+    std::shared_ptr<SpriteSet> _sprites;
 
     // Cache of the last layout.
     mutable std::string _cachedText;

@@ -89,6 +89,12 @@ const std::vector<OptionRow>& Options() {
              o.height = h;
              return std::string();
          }},
+        {"--scene", "ADDRESS", "show one catalogued scene instead of the normal start",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene needs a catalogue address");
+             o.scene = v;
+             return std::string();
+         }},
     };
     return options;
 }

@@ -15,10 +15,11 @@ struct CommandLineOptions {
     std::string logFile;
     bool checkAssets = false;
     std::string checkAssetsDir;  // empty: the shipped assets/ folder
-    std::string dataDir;  // empty: the default storage folder
+    std::string dataDir;         // empty: the default storage folder
     bool checkSaves = false;
     std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
+    std::string scene;  // a catalogued scene shown instead of the normal start
 };
 
 struct CommandLineResult {

@@ -21,7 +21,9 @@
 
 namespace engine {
 class GameObject;
-}
+template <class T>
+class Reflector;
+}  // namespace engine
 
 namespace varnholt {
 
@@ -37,6 +39,7 @@ public:
     };
 
     UIInputJoystick();
+    static void Reflect(engine::Reflector<UIInputJoystick>& r);
     ~UIInputJoystick() override;
 
     engine::Vector2 Value() const { return m_value; }
