@@ -45,17 +45,26 @@ void RegisterDefinitionTypes() {
     RegisterType<UnitStatAttackLevelCollectionInfoLoader>();
 }
 
+std::vector<DefinitionLoadStep> GetDefinitionLoadSteps() {
+    return {
+        {"TextDefs",
+         [] {
+             RegisterDefinitionTypes();
+             DefinitionSaveDataServices::Install();
+             TextDefs::LoadInfos();
+         }},
+        {"UserDefs", [] { UserDefs::LoadInfos(); }},
+        {"CharacterDefs", [] { CharacterDefs::LoadInfos(); }},
+        {"DialogueDefs", [] { DialogueDefs::LoadInfos(); }},
+        {"InventoryDefs", [] { InventoryDefs::LoadInfos(); }},
+        {"UnitDefs", [] { UnitDefs::LoadInfos(); }},
+        {"BattleDefs", [] { BattleDefs::LoadInfos(); }},
+        {"InventoryDefs.SetUp", [] { InventoryDefs::SetUp(); }},
+    };
+}
+
 void LoadAllDefinitionTables() {
-    RegisterDefinitionTypes();
-    DefinitionSaveDataServices::Install();
-    TextDefs::LoadInfos();
-    UserDefs::LoadInfos();
-    CharacterDefs::LoadInfos();
-    DialogueDefs::LoadInfos();
-    InventoryDefs::LoadInfos();
-    UnitDefs::LoadInfos();
-    BattleDefs::LoadInfos();
-    InventoryDefs::SetUp();
+    for (const DefinitionLoadStep& step : GetDefinitionLoadSteps()) step.run();
 }
 
 }  // namespace varnholt

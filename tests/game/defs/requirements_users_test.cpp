@@ -223,6 +223,14 @@ TEST_F(Drops, TextTablesComeFromTheirLabelledAssets) {
     EXPECT_EQ(DialogueDefs::GetDialogueInfo("Nope"), nullptr);
 }
 
+TEST(DefinitionLoadSteps, RunInTheAppLoadingOrder) {
+    std::vector<std::string> names;
+    for (const DefinitionLoadStep& step : GetDefinitionLoadSteps()) names.push_back(step.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"TextDefs", "UserDefs", "CharacterDefs",
+                                               "DialogueDefs", "InventoryDefs", "UnitDefs",
+                                               "BattleDefs", "InventoryDefs.SetUp"}));
+}
+
 class BadTexts : public defstest::DefsTest {
 protected:
     void SetUp() override {
