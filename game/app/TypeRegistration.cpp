@@ -6,6 +6,7 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
+#include "game/defs/DefinitionTypes.h"
 #include "game/platform/input/UIInputJoystick.h"
 #include "game/platform/input/UIInputJoystickCanvas.h"
 
@@ -24,6 +25,7 @@ void RegisterTypes() {
     engine::RegisterType<UIInputJoystick>();
     engine::RegisterType<UIInputJoystickCanvas>();
     engine::RegisterType<UIInputCanvasButton>();
+    RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
 }
 

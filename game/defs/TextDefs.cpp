@@ -68,27 +68,31 @@ std::string_view ToString(eTextGeneral id) {
     return i < std::size(kTextGeneralNames) ? kTextGeneralNames[i] : "";
 }
 
+void TextDefs::LoadInfos() {
+    _textInfos.clear();
+    for (engine::TextAsset* asset : AssetLoader::LoadAssets<engine::TextAsset>(kTextInfoLabel)) {
+        std::string name = asset->address();
+        for (size_t at; (at = name.find(kTextInfoLabel)) != std::string::npos;)
+            name.erase(at, kTextInfoLabel.size());
+        std::optional<eTextType> type = ParseTextType(name);
+        TextTable table;
+        if (!type || *type == eTextType::None) {
+            engine::Log::Error("TextDefs: '" + asset->address() + "' names no text type");
+        } else if (_textInfos.count(*type)) {
+            engine::Log::Error("TextDefs: a second text table for type " + name + ": '" +
+                               asset->address() + "'");
+        } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
+            _textInfos[*type] = std::move(table);
+        }
+        AssetLoader::Release(asset);
+    }
+}
+
 void TextDefs::SetTextTable(eTextType type, TextTable table) {
     _textInfos[type] = std::move(table);
 }
 
 void TextDefs::ClearTextInfos() { _textInfos.clear(); }
-
-void TextDefs::LoadInfos() {
-    for (engine::TextAsset* asset : AssetLoader::LoadAssets<engine::TextAsset>("TextInfo")) {
-        std::string name = asset->address();
-        for (size_t at = name.find("TextInfo"); at != std::string::npos; at = name.find("TextInfo"))
-            name.erase(at, 8);
-        std::optional<eTextType> type = ParseTextType(name);
-        TextTable table;
-        if (!type) {
-            engine::Log::Error("TextDefs: " + asset->address() + " names no text type");
-        } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
-            SetTextTable(*type, std::move(table));
-        }
-        AssetLoader::Release(asset);
-    }
-}
 
 std::optional<std::string> TextDefs::GetText(eTextType type, const std::string& id,
                                              const std::string& subId) {

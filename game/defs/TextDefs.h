@@ -1,6 +1,7 @@
 // Every visible text, looked up by (text type, id, sub-id), and the countdown texts.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,12 +52,16 @@ public:
     // text id → (sub-id → text)
     using TextTable = std::map<std::string, std::map<std::string, std::string>>;
 
+    static inline const std::string kTextInfoLabel = "TextInfo";
+
+    // Rebuilds every table from the text assets labelled "TextInfo": the asset's name without
+    // "TextInfo" names its text type. An asset whose name is no type, a second asset for one
+    // type, or a faulty file logs an error and is left out.
+    static void LoadInfos();
+
     // Replaces the whole table of one type (the loader calls this once per text asset).
     static void SetTextTable(eTextType type, TextTable table);
     static void ClearTextInfos();
-    // Every text asset under the label "TextInfo": the asset's address with "TextInfo" removed
-    // names its type; an unknown type name or an unreadable table is logged and skipped.
-    static void LoadInfos();
 
     // The text, or nothing: an unknown id logs "GetText: Can't find text id - id: <id>" on the
     // "Text" channel; an unknown type or sub-id answers nothing.
@@ -70,6 +75,15 @@ public:
     static std::string GetCountdownText(double remainingSeconds);
     // "3:05", "1:5:07": only the last field zero-padded.
     static std::string GetCountdownDigitalText(double remainingSeconds);
+    // The same for a time span.
+    template <class Rep, class Period>
+    static std::string GetCountdownText(std::chrono::duration<Rep, Period> span) {
+        return GetCountdownText(std::chrono::duration<double>(span).count());
+    }
+    template <class Rep, class Period>
+    static std::string GetCountdownDigitalText(std::chrono::duration<Rep, Period> span) {
+        return GetCountdownDigitalText(std::chrono::duration<double>(span).count());
+    }
 
 private:
     static inline std::map<eTextType, TextTable> _textInfos;

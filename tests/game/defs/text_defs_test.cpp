@@ -28,6 +28,14 @@ TEST(TextDefs, CountdownTextsShowTheTwoLargestUnits) {
     }
 }
 
+TEST(TextDefs, CountdownTextsOfTimeSpans) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(TextDefs::GetCountdownText(2h + 5min), "2h 5m");
+    EXPECT_EQ(TextDefs::GetCountdownText(1500ms), "1s");
+    EXPECT_EQ(TextDefs::GetCountdownDigitalText(65s), "1:05");
+    EXPECT_EQ(TextDefs::GetCountdownDigitalText(3661s), "1:1:01");
+}
+
 TEST(TextDefs, LookupByTypeIdAndSubId) {
     varnholt::DebugEx::SetLoggingInterface(varnholt::DebugLoggerChannels::GetDefaultClientLogger());
     TextDefs::SetTextTable(

@@ -1,0 +1,70 @@
+#include "game/defs/DefinitionTypes.h"
+
+#include "game/defs/BattleDefs.h"
+#include "game/defs/CharacterDefs.h"
+#include "game/defs/DefinitionSaveDataServices.h"
+#include "game/defs/DialogueDefs.h"
+#include "game/defs/InventoryDefs.h"
+#include "game/defs/InventoryEntryInfos.h"
+#include "game/defs/ItemDropTableInfo.h"
+#include "game/defs/OnboardingStepInfo.h"
+#include "game/defs/RequirementInfos.h"
+#include "game/defs/TextDefs.h"
+#include "game/defs/UnitDefs.h"
+#include "game/defs/UserDefs.h"
+
+namespace varnholt {
+
+void RegisterDefinitionTypes() {
+    using engine::RegisterType;
+    RegisterType<InventoryEntryCurrencyInfo>();
+    RegisterType<InventoryEntryReputationXpInfo>();
+    RegisterType<InventoryEntryUnitInfo>();
+    RegisterType<InventoryEntryUnitLevelInfo>();
+    RegisterType<InventoryEntryUnitStatLevelInfo>();
+    RegisterType<InventoryEntryUnlockTagInfo>();
+    RegisterType<RequirementBattleStartedInfo>();
+    RegisterType<RequirementBattleCompleteInfo>();
+    RegisterType<RequirementOnboardingStepCompleteInfo>();
+    RegisterType<RequirementReputationLevelInfo>();
+    RegisterType<UnitStatAttackProjectileValues>();
+    RegisterType<UnitStatAttackCollisionValues>();
+    RegisterType<UnitStatAttackAreaValues>();
+    RegisterType<UnitStatAttackAreaExpandValues>();
+    RegisterType<UnitStatAttackBoostValues>();
+    RegisterType<OnboardingStepInfo>();
+    RegisterType<OnboardingStepButtonInfo>();
+    RegisterType<ItemInfo>();
+    RegisterType<UnitNpcInfo>();
+    RegisterType<UnitUserInfo>();
+    RegisterType<UnitWeaponUserInfo>();
+    RegisterType<UnitSpecialUserInfo>();
+    RegisterType<UnitUserUnlockInfoLoader>();
+    RegisterType<UnitStatHealthLevelCollectionInfoLoader>();
+    RegisterType<UnitStatMovementLevelCollectionInfoLoader>();
+    RegisterType<UnitStatAttackLevelCollectionInfoLoader>();
+}
+
+std::vector<DefinitionLoadStep> GetDefinitionLoadSteps() {
+    return {
+        {"TextDefs",
+         [] {
+             RegisterDefinitionTypes();
+             DefinitionSaveDataServices::Install();
+             TextDefs::LoadInfos();
+         }},
+        {"UserDefs", [] { UserDefs::LoadInfos(); }},
+        {"CharacterDefs", [] { CharacterDefs::LoadInfos(); }},
+        {"DialogueDefs", [] { DialogueDefs::LoadInfos(); }},
+        {"InventoryDefs", [] { InventoryDefs::LoadInfos(); }},
+        {"UnitDefs", [] { UnitDefs::LoadInfos(); }},
+        {"BattleDefs", [] { BattleDefs::LoadInfos(); }},
+        {"InventoryDefs.SetUp", [] { InventoryDefs::SetUp(); }},
+    };
+}
+
+void LoadAllDefinitionTables() {
+    for (const DefinitionLoadStep& step : GetDefinitionLoadSteps()) step.run();
+}
+
+}  // namespace varnholt

@@ -1,0 +1,48 @@
+#include "game/defs/RequirementInfos.h"
+
+#include "game/defs/DefsServices.h"
+#include "game/savedata/BattleSaveData.h"
+#include "game/savedata/InventorySaveData.h"
+
+namespace varnholt {
+
+namespace {
+bool Matches(eEqualType equalType, bool holds) { return (equalType == eEqualType::Equal) == holds; }
+}  // namespace
+
+bool RequirementBattleStartedInfo::IsFulfilled() const {
+    BattleSaveData* battle = DefsServices::battle();
+    return Matches(_equalType, battle && battle->IsBattleStarted(battleId));
+}
+
+bool RequirementBattleCompleteInfo::IsFulfilled() const {
+    BattleSaveData* battle = DefsServices::battle();
+    return Matches(_equalType, battle && battle->IsBattleComplete(battleId));
+}
+
+bool RequirementOnboardingStepCompleteInfo::IsFulfilled() const {
+    InventorySaveData* inventory = DefsServices::inventory();
+    return Matches(_equalType,
+                   inventory && inventory->IsOnboardingStepMarkedComplete(onboardingStepId));
+}
+
+bool RequirementReputationLevelInfo::IsFulfilled() const {
+    InventorySaveData* inventory = DefsServices::inventory();
+    return inventory && inventory->reputationLevel >= level;
+}
+
+bool RequirementInfo::AreAllRequirementsMet(const RequirementInfoList* requirementInfos) {
+    if (!requirementInfos) return true;
+    for (const auto& info : *requirementInfos)
+        if (!info || !info->IsFulfilled()) return false;
+    return true;
+}
+
+bool RequirementInfo::IsContainingType(const RequirementInfoList& requirementInfos,
+                                       eRequirementType type) {
+    for (const auto& info : requirementInfos)
+        if (info && info->GetRequirementType() == type) return true;
+    return false;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,99 @@
+// The four kinds of requirement.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/defs/IRequirementInfo.h"
+
+namespace varnholt {
+
+// Equal: the battle has been started at least once; NotEqual: never.
+class RequirementBattleStartedInfo : public IRequirementInfo {
+public:
+    eEqualType _equalType = eEqualType::Equal;
+    std::string battleId;
+
+    eRequirementType GetRequirementType() const override { return eRequirementType::BattleStarted; }
+    bool IsFulfilled() const override;
+
+    static void Reflect(engine::Reflector<RequirementBattleStartedInfo>& r) {
+        r.Name("RequirementBattleStartedInfo")
+            .Base<IRequirementInfo>()
+            .Field("_equalType", &RequirementBattleStartedInfo::_equalType)
+            .Field("battleId", &RequirementBattleStartedInfo::battleId);
+    }
+};
+
+// Equal: the battle has been completed; NotEqual: it has not.
+class RequirementBattleCompleteInfo : public IRequirementInfo {
+public:
+    eEqualType _equalType = eEqualType::Equal;
+    std::string battleId;
+
+    eRequirementType GetRequirementType() const override {
+        return eRequirementType::BattleComplete;
+    }
+    bool IsFulfilled() const override;
+
+    static void Reflect(engine::Reflector<RequirementBattleCompleteInfo>& r) {
+        r.Name("RequirementBattleCompleteInfo")
+            .Base<IRequirementInfo>()
+            .Field("_equalType", &RequirementBattleCompleteInfo::_equalType)
+            .Field("battleId", &RequirementBattleCompleteInfo::battleId);
+    }
+};
+
+// Equal: the onboarding step is marked complete; NotEqual: it is not.
+class RequirementOnboardingStepCompleteInfo : public IRequirementInfo {
+public:
+    eEqualType _equalType = eEqualType::Equal;
+    std::string onboardingStepId;
+
+    eRequirementType GetRequirementType() const override {
+        return eRequirementType::OnboardingStepComplete;
+    }
+    bool IsFulfilled() const override;
+
+    static void Reflect(engine::Reflector<RequirementOnboardingStepCompleteInfo>& r) {
+        r.Name("RequirementOnboardingStepCompleteInfo")
+            .Base<IRequirementInfo>()
+            .Field("_equalType", &RequirementOnboardingStepCompleteInfo::_equalType)
+            .Field("onboardingStepId", &RequirementOnboardingStepCompleteInfo::onboardingStepId);
+    }
+};
+
+// The player's reputation level is at least `level`.
+class RequirementReputationLevelInfo : public IRequirementInfo {
+public:
+    int32_t level = 0;
+
+    eRequirementType GetRequirementType() const override {
+        return eRequirementType::ReputationLevel;
+    }
+    bool IsFulfilled() const override;
+
+    static void Reflect(engine::Reflector<RequirementReputationLevelInfo>& r) {
+        r.Name("RequirementReputationLevelInfo")
+            .Base<IRequirementInfo>()
+            .Field("level", &RequirementReputationLevelInfo::level);
+    }
+};
+
+// Operations over a list of requirements.
+class RequirementInfo {
+public:
+    // True for a missing or empty list; otherwise stops at the first unmet element.
+    static bool AreAllRequirementsMet(const RequirementInfoList* requirementInfos);
+    static bool IsContainingType(const RequirementInfoList& requirementInfos,
+                                 eRequirementType type);
+    template <class T>
+    static const T* GetFirstInfoOfType(const RequirementInfoList* requirementInfos) {
+        if (!requirementInfos) return nullptr;
+        for (const auto& info : *requirementInfos)
+            if (auto* t = dynamic_cast<const T*>(info.get())) return t;
+        return nullptr;
+    }
+};
+
+}  // namespace varnholt

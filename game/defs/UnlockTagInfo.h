@@ -1,0 +1,32 @@
+// A tag the player unlocks (the hub's buildings).
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/assets/reflection.h"
+
+namespace varnholt {
+
+enum class eUnlockTagType { None = 0, Building = 1 };
+inline std::span<const engine::EnumName<eUnlockTagType>> EnumNames(eUnlockTagType) {
+    static constexpr engine::EnumName<eUnlockTagType> names[] = {
+        {"None", eUnlockTagType::None}, {"Building", eUnlockTagType::Building}};
+    return names;
+}
+
+class UnlockTagInfo {
+public:
+    std::string id;
+    eUnlockTagType type = eUnlockTagType::None;
+    std::string iconAssetId;  // sprite key of the tag's icon
+
+    static void Reflect(engine::Reflector<UnlockTagInfo>& r) {
+        r.Name("UnlockTagInfo")
+            .Field("id", &UnlockTagInfo::id)
+            .Field("type", &UnlockTagInfo::type)
+            .Field("iconAssetId", &UnlockTagInfo::iconAssetId);
+    }
+};
+
+}  // namespace varnholt
