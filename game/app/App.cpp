@@ -1,6 +1,7 @@
 #include "game/app/App.h"
 
 #include "engine/core/world.h"
+#include "game/app/AppLoadingWiring.h"
 #include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -33,9 +34,13 @@ void App::Awake() {
     _localNotificationController = AssetLoader::InstantiateObject<LocalNotificationController>(
         kLocalNotificationControllerPath, &transform());
     _screen = root.GetComponentInChildren<ScreenController>(true);
+    ConnectDefinitionServices(_saveData.get(), _analytics.get());
+    InstallAppLoadingSteps();
     ScreenDefs::LoadInfos();
     TextDefs::LoadInfos();
 }
+
+void App::OnDestroy() { ConnectDefinitionServices(nullptr, nullptr); }
 
 void App::Update() {
     if (_debugKeys) _debugKeys();

@@ -55,6 +55,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static inline engine::Ref<PlatformController> _platform;

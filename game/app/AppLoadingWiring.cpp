@@ -1,0 +1,35 @@
+#include "game/app/AppLoadingWiring.h"
+
+#include "game/defs/DefinitionSaveDataServices.h"
+#include "game/defs/DefinitionTypes.h"
+#include "game/defs/DefsServices.h"
+#include "game/defs/InventoryDefs.h"
+#include "game/defs/UserDefs.h"
+#include "game/screens/appLoading/AppLoadingSteps.h"
+
+namespace varnholt {
+
+void InstallAppLoadingSteps() {
+    AppLoadingSteps::Clear();
+    // The loading screen loads the texts itself, first; the rest follow in their order.
+    AppLoadingSteps::AddDefinitionStep("DefinitionTypes", [] {
+        RegisterDefinitionTypes();
+        DefinitionSaveDataServices::Install();
+    });
+    for (DefinitionLoadStep& step : GetDefinitionLoadSteps())
+        if (step.name != "TextDefs") AppLoadingSteps::AddDefinitionStep(step.name, step.run);
+    AppLoadingSteps::SetPolicyAcceptance(
+        [] { return UserDefs::IsPolicyAccepted(eUserPolicyType::PrivacyPolicy); },
+        [] { UserDefs::AcceptPolicy(eUserPolicyType::PrivacyPolicy); });
+    AppLoadingSteps::AddPlayerDataStep("InventoryAnalytics", [] {
+        InventoryDefs::TrackCurrencyAnalytics();
+        InventoryDefs::TrackReputationLevelAnalytics();
+    });
+}
+
+void ConnectDefinitionServices(SaveDataController* saveData, AnalyticsController* analytics) {
+    DefsServices::SetSaveData(saveData);
+    DefsServices::SetAnalytics(analytics);
+}
+
+}  // namespace varnholt
