@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "game/app/AppDefs.h"  // eLanguageType
+
 namespace varnholt {
 
-enum class eLanguageType { None = 0, en = 1 };
 enum class eUserPolicyType { None = 0, PrivacyPolicy = 1 };
 enum class eHubDressingType {
     None = 0,
