@@ -5,6 +5,7 @@
 #include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
+#include "game/app/TaskEx.h"
 #include "game/defs/TextDefs.h"
 #include "game/platform/AttributionController.h"
 #include "game/platform/LocalNotificationController.h"
@@ -12,6 +13,7 @@
 #include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/platform/input/InputController.h"
+#include "game/platform/input/InputProgression.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenDefs.h"
@@ -24,6 +26,7 @@ void App::Awake() {
     _platform = AddPlatformController(root);
     _saveData = root.AddComponent<SaveDataController>();
     _input = root.AddComponent<InputController>();
+    TaskEx::SetProgressionInput(std::make_shared<InputProgression>(*_input));
     // The sound service is authored in the scene; a root scene without one gets the standard
     // set-up, since its channels and mixer cannot be authored as file fields yet.
     AudioController* audio = root.GetComponentInChildren<AudioController>(true);
@@ -40,7 +43,10 @@ void App::Awake() {
     TextDefs::LoadInfos();
 }
 
-void App::OnDestroy() { ConnectDefinitionServices(nullptr, nullptr); }
+void App::OnDestroy() {
+    ConnectDefinitionServices(nullptr, nullptr);
+    TaskEx::SetProgressionInput(nullptr);
+}
 
 void App::Update() {
     if (_debugKeys) _debugKeys();
