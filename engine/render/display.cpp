@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+Display* g_current = nullptr;
+
 // Mouse, wheel and text for the overlay, in picture pixels.
 void FeedOverlay(Renderer& renderer, const SDL_Event& e) {
     auto* context = static_cast<ImGuiContext*>(renderer.overlayContext());
@@ -43,6 +45,7 @@ void FeedOverlay(Renderer& renderer, const SDL_Event& e) {
 
 std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& options) {
     std::unique_ptr<Display> display(new Display());
+    g_current = display.get();
     display->_world = &world;
     display->_options = options;
     if (!options.screenshotPath.empty()) {
@@ -90,7 +93,10 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
     return display;
 }
 
+Display* Display::current() { return g_current; }
+
 Display::~Display() {
+    if (g_current == this) g_current = nullptr;
     DisplaySettings::changedEvent().Unsubscribe(_settingsId);
     _world->frameStartEvent.Unsubscribe(_frameStartId);
     _world->lateUpdateEvent.Unsubscribe(_lateUpdateId);

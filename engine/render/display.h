@@ -30,6 +30,8 @@ public:
     // Never fails: without a display (or a GPU) a windowed run falls back to headless and says
     // so. A screenshot that cannot be rendered offscreen fails in Finish().
     static std::unique_ptr<Display> Create(World& world, const DisplayOptions& options);
+    // The display of the running game, or nullptr (tests that draw without one).
+    static Display* current();
 
     // Simulated for headless runs and screenshots (reproducible), real time otherwise: a
     // windowed run that fell back to headless still paces itself.

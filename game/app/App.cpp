@@ -12,6 +12,7 @@
 #include "game/platform/PlatformController.h"
 #include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
+#include "game/platform/audio/SaveDataAudioSettings.h"
 #include "game/platform/input/InputController.h"
 #include "game/platform/input/InputProgression.h"
 #include "game/savedata/SaveDataController.h"
@@ -19,6 +20,11 @@
 #include "game/screens/ScreenDefs.h"
 
 namespace varnholt {
+
+namespace {
+// The sound service's view of the settings record, for as long as the application runs.
+std::unique_ptr<SaveDataAudioSettings> g_audioSettings;
+}  // namespace
 
 void App::Awake() {
     DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
@@ -32,6 +38,8 @@ void App::Awake() {
     AudioController* audio = root.GetComponentInChildren<AudioController>(true);
     if (!audio) audio = AudioController::Create(&root);
     _audioController = audio;
+    g_audioSettings = std::make_unique<SaveDataAudioSettings>(*_saveData);
+    audio->SetSettings(g_audioSettings.get());
     _analytics = root.AddComponent<AnalyticsController>();
     _attribution = root.AddComponent<AttributionController>();
     _localNotificationController = AssetLoader::InstantiateObject<LocalNotificationController>(
@@ -44,6 +52,8 @@ void App::Awake() {
 }
 
 void App::OnDestroy() {
+    if (AudioController* audio = _audioController.get()) audio->SetSettings(nullptr);
+    g_audioSettings.reset();
     ConnectDefinitionServices(nullptr, nullptr);
     TaskEx::SetProgressionInput(nullptr);
 }

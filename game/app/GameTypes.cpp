@@ -3,6 +3,7 @@
 #include "engine/assets/reflection.h"
 #include "game/app/App.h"
 #include "game/app/TypeRegistration.h"
+#include "game/demo/DemoSceneBuilder.h"
 #include "game/platform/LocalNotificationController.h"
 #include "game/screens/ColorOverlayUI.h"
 #include "game/screens/ScreenBaseUI.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
     engine::RegisterType<ScreenHub>();
+    engine::RegisterType<DemoSceneBuilder>();
 }
 
 }  // namespace varnholt

@@ -17,8 +17,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
-#include "engine/system/screen.h"
 #include "engine/render/sea_surface.h"
+#include "engine/system/screen.h"
 
 namespace varnholt {
 

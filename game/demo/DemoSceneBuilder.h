@@ -1,0 +1,22 @@
+// Builds the demo sea scene when it comes alive, so the demo can be shown as a catalogued scene
+// ("Demo"): `varnholt --scene Demo --screenshot demo.png`.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}
+
+namespace varnholt {
+
+class DemoSceneBuilder : public engine::Component {
+public:
+    static void Reflect(engine::Reflector<DemoSceneBuilder>& r);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace varnholt
