@@ -12,7 +12,10 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -66,13 +69,24 @@ int main(int argc, char** argv) {
     if (display->window()) engine::InputSystem::AttachSdlWindow(display->window()->sdlWindow());
     display->rawEvent.Subscribe(
         [](const void* event) { engine::InputSystem::HandleSdlEvent(event); });
+    engine::PhysicsWorld physics(world);  // steps in the world's fixed step
+    if (options.debugPhysics) {
+        // Under the interface: the interface stays readable.
+        display->renderer().canvasPassEvent.Subscribe([&physics](engine::CanvasDrawList& list) {
+            engine::Camera* camera = engine::Camera::main();
+            if (!camera) return;
+            std::vector<engine::DebugLine> lines;
+            physics.CollectDebugLines(lines);
+            if (engine::NavMesh* nav = engine::NavMesh::active()) nav->CollectDebugLines(lines);
+            engine::AppendDebugLines(list, *camera, lines);
+        });
+    }
     display->renderer().canvasPassEvent.Subscribe(
         [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
     // Headless runs and pictures never open a sound device.
     auto audio =
         engine::AudioEngine::CreateForPlatform(display->headless() || !options.screenshot.empty());
     audio->AttachTo(world);
-    engine::PhysicsWorld physics(world);  // steps in the world's fixed step
 
     // One catalogue for the run; the root scene's App starts everything else.
     engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);

@@ -78,6 +78,11 @@ const std::vector<OptionRow>& Options() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--debug-physics", nullptr, "draw colliders and the navigation mesh over the picture",
+         [](CommandLineOptions& o, const std::string&) {
+             o.debugPhysics = true;
+             return std::string();
+         }},
         {"--size", "WxH", "picture size in pixels (default 1280x720)",
          [](CommandLineOptions& o, const std::string& v) {
              size_t x = v.find('x');

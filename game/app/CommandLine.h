@@ -17,9 +17,10 @@ struct CommandLineOptions {
     std::string checkAssetsDir;  // empty: the shipped assets/ folder
     std::string dataDir;         // empty: the default storage folder
     bool checkSaves = false;
-    std::string screenshot;  // write the last frame here as PNG (rendered offscreen)
+    bool debugPhysics = false;  // draw colliders and the navigation mesh over the picture
+    std::string screenshot;     // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
-    std::string scene;  // a catalogued scene shown instead of the normal start
+    std::string scene;      // a catalogued scene shown instead of the normal start
     bool autoplay = false;  // an automatic player presses through the screens
 };
 
