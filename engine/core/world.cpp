@@ -180,6 +180,11 @@ void World::EnableChanged(Component* c) {
 
 // ---- frame ---------------------------------------------------------------------------------
 
+bool World::InUpdateOrder(const Component* a, const Component* b) {
+    if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+    return a->_sequence < b->_sequence;
+}
+
 void World::SortIfNeeded() {
     if (_iterating > 0) return;
     if (_hasNullSlots) {
@@ -187,12 +192,7 @@ void World::SortIfNeeded() {
         _hasNullSlots = false;
     }
     if (_sortNeeded) {
-        std::stable_sort(_components.begin(), _components.end(),
-                         [](const Component* a, const Component* b) {
-                             if (a->_executionOrder != b->_executionOrder)
-                                 return a->_executionOrder < b->_executionOrder;
-                             return a->_sequence < b->_sequence;
-                         });
+        std::sort(_components.begin(), _components.end(), InUpdateOrder);
         _sortNeeded = false;
     }
 }
@@ -214,11 +214,7 @@ void World::RunStarts() {
     if (_pendingStart.empty()) return;
     std::vector<Component*> pending;
     pending.swap(_pendingStart);
-    std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
-        if (a->_executionOrder != b->_executionOrder)
-            return a->_executionOrder < b->_executionOrder;
-        return a->_sequence < b->_sequence;
-    });
+    std::sort(pending.begin(), pending.end(), InUpdateOrder);
     for (Component* c : pending) {
         if (c->_started || c->_pendingDestroy) continue;
         if (!c->_enableCalled) {

@@ -109,6 +109,8 @@ private:
     void OnActiveInHierarchyChanged(GameObject* root, bool wasActive);
     void RecomputeActive(GameObject* object);
     void EnableChanged(Component* component);
+    // Execution order, then creation order: the order of every per-frame step.
+    static bool InUpdateOrder(const Component* a, const Component* b);
     void SortIfNeeded();
     template <class F>
     void ForEachRunnable(F&& step);

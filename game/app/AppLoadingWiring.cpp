@@ -5,17 +5,15 @@
 #include "game/defs/DefsServices.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/UserDefs.h"
+#include "game/savedata/ISaveDataServices.h"
 #include "game/screens/appLoading/AppLoadingSteps.h"
 
 namespace varnholt {
 
 void InstallAppLoadingSteps() {
     AppLoadingSteps::Clear();
-    // The loading screen loads the texts itself, first; the rest follow in their order.
-    AppLoadingSteps::AddDefinitionStep("DefinitionTypes", [] {
-        RegisterDefinitionTypes();
-        DefinitionSaveDataServices::Install();
-    });
+    // The loading screen loads the texts itself, first; the rest follow in their order. (The
+    // record types are registered at start-up, with every other type.)
     for (DefinitionLoadStep& step : GetDefinitionLoadSteps())
         if (step.name != "TextDefs") AppLoadingSteps::AddDefinitionStep(step.name, step.run);
     AppLoadingSteps::SetPolicyAcceptance(
@@ -28,6 +26,11 @@ void InstallAppLoadingSteps() {
 }
 
 void ConnectDefinitionServices(SaveDataController* saveData, AnalyticsController* analytics) {
+    // The save records look their definitions up through the same module.
+    if (saveData)
+        DefinitionSaveDataServices::Install();
+    else
+        SaveDataServices::Set(nullptr);
     DefsServices::SetSaveData(saveData);
     DefsServices::SetAnalytics(analytics);
 }
