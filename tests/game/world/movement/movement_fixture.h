@@ -63,13 +63,16 @@ struct MovementTest : ::testing::Test {
     }
     ~MovementTest() override { engine::InputSystem::Reset(); }
 
-    engine::GameObject* Build(const char* json) {
+    engine::GameObject* Build(const char* json, engine::Transform* parent = nullptr) {
         engine::Value doc;
         std::string error;
         EXPECT_TRUE(engine::ParseJson(json, doc, error)) << error;
         std::vector<engine::GameObject*> roots;
         engine::World::ConstructionScope scope(world);
-        EXPECT_TRUE(engine::BuildDocument(doc, "inline.json", world, {}, roots, error)) << error;
+        engine::BuildOptions options;
+        options.parent = parent;
+        EXPECT_TRUE(engine::BuildDocument(doc, "inline.json", world, options, roots, error))
+            << error;
         return roots.empty() ? nullptr : roots[0];
     }
     void Frames(int n) {
