@@ -24,9 +24,9 @@
 #include "engine/ui/pointer_input.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
-#include "game/app/AutoPlayer.h"
+#include "game/setup/AutoPlayer.h"
 #include "game/app/CommandLine.h"
-#include "game/app/GameTypes.h"
+#include "game/setup/GameTypes.h"
 #include "game/platform/PlatformController.h"
 #include "game/savedata/CheckSaves.h"
 

@@ -3,6 +3,9 @@
 // publishes them in the static registry below; each frame it runs the debug keys and the input
 // service before any other component.
 //
+// The creation step, which knows every service, lives with the start-up wiring in
+// game/setup/AppStartup.cpp; this folder only reads the registry.
+//
 // Registry entries are weak: they read nothing once their service is gone (a test's world
 // ending), so no reader ever sees a destroyed service.
 #pragma once
@@ -69,5 +72,7 @@ private:
     static inline std::function<void()> _debugKeys;
     static inline std::function<void()> _overlayDrawer;
 };
+
+void RegisterAppTypes();
 
 }  // namespace varnholt

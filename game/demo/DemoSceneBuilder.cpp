@@ -16,6 +16,8 @@ void DemoSceneBuilder::Reflect(engine::Reflector<DemoSceneBuilder>& r) {
     r.Name("DemoSceneBuilder");
 }
 
+void RegisterDemoTypes() { engine::RegisterType<DemoSceneBuilder>(); }
+
 void DemoSceneBuilder::Awake() {
     // Health bars are drawn through the running display's canvas pass, when there is one.
     engine::Display* display = engine::Display::current();

@@ -19,4 +19,7 @@ protected:
     void Awake() override;
 };
 
+// Once at start-up, before the demo scene is loaded; harmless when repeated.
+void RegisterDemoTypes();
+
 }  // namespace varnholt

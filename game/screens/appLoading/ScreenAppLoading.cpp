@@ -2,7 +2,10 @@
 
 #include "engine/core/time.h"
 #include "game/app/App.h"
+#include "game/defs/DefinitionTypes.h"
+#include "game/defs/InventoryDefs.h"
 #include "game/defs/TextDefs.h"
+#include "game/defs/UserDefs.h"
 #include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/savedata/SaveDataController.h"
@@ -42,8 +45,10 @@ void ScreenAppLoading::ProgressState() {
 
 void ScreenAppLoading::LoadDefinitions() {
     _currentState = State::LoadInfos;
+    // The texts first, on their own; the rest in their order.
     TextDefs::LoadInfos();
-    for (const auto& step : AppLoadingSteps::definitionSteps()) step.run();
+    for (const DefinitionLoadStep& step : GetDefinitionLoadSteps())
+        if (step.name != "TextDefs") step.run();
     ProgressState();
 }
 
@@ -55,13 +60,12 @@ void ScreenAppLoading::LoadAppData() {
         if (UserSaveData* user = saveData ? saveData->user() : nullptr)
             analytics->IdentifyUser(user->id);
     if (AudioController* audio = App::audioController()) audio->SetAudioStates();
-    for (const auto& step : AppLoadingSteps::appDataSteps()) step.run();
     ProgressState();
 }
 
 void ScreenAppLoading::RequestPrivacy() {
     _currentState = State::RequestPrivacyData;
-    if (AppLoadingSteps::IsPolicyAccepted()) {
+    if (UserDefs::IsPolicyAccepted(eUserPolicyType::PrivacyPolicy)) {
         ProgressState();
         return;
     }
@@ -75,7 +79,8 @@ void ScreenAppLoading::RequestPrivacy() {
 void ScreenAppLoading::LoadPlayerData() {
     _currentState = State::LoadGameSaveSata;
     if (SaveDataController* saveData = App::saveData()) saveData->LoadPlayerData();
-    for (const auto& step : AppLoadingSteps::playerDataSteps()) step.run();
+    InventoryDefs::TrackCurrencyAnalytics();
+    InventoryDefs::TrackReputationLevelAnalytics();
     ProgressState();
 }
 

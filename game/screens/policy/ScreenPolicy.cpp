@@ -5,9 +5,9 @@
 #include "game/app/App.h"
 #include "game/app/AppDefs.h"
 #include "game/defs/TextDefs.h"
+#include "game/defs/UserDefs.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenTransitionEffectTrigger.h"
-#include "game/screens/appLoading/AppLoadingSteps.h"
 
 namespace varnholt {
 
@@ -47,7 +47,7 @@ void ScreenPolicy::AcceptButtonPressedHandler() {
     // One acceptance: a second press while the screen fades out queues nothing more.
     if (_accepted || !isInputEnabled()) return;
     _accepted = true;
-    AppLoadingSteps::AcceptPolicy();
+    UserDefs::AcceptPolicy(eUserPolicyType::PrivacyPolicy);
     if (ScreenController* screen = App::screen())
         screen->QueueDeactivation(this, std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
                                   nullptr);

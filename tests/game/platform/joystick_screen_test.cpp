@@ -10,7 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/rect_transform.h"
-#include "game/app/TypeRegistration.h"
+#include "game/setup/TypeRegistration.h"
 #include "game/platform/input/UIInputJoystick.h"
 #include "support/log_capture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/system/url_opener.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
-#include "game/app/GameTypes.h"
+#include "game/setup/GameTypes.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
 #include "game/screens/policy/ScreenPolicy.h"

@@ -15,7 +15,7 @@
 #include "game/app/AssetKinds.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
-#include "game/app/GameTypes.h"
+#include "game/setup/GameTypes.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenControllerUI.h"
 #include "game/screens/ScreenDefs.h"

@@ -1,14 +1,12 @@
-#include "game/app/TypeRegistration.h"
+#include "game/setup/TypeRegistration.h"
 
-#include "engine/assets/reflection.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
 #include "game/defs/DefinitionTypes.h"
-#include "game/platform/input/UIInputJoystick.h"
-#include "game/platform/input/UIInputJoystickCanvas.h"
+#include "game/platform/PlatformTypes.h"
 
 namespace varnholt {
 
@@ -22,9 +20,7 @@ void RegisterTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
-    engine::RegisterType<UIInputJoystick>();
-    engine::RegisterType<UIInputJoystickCanvas>();
-    engine::RegisterType<UIInputCanvasButton>();
+    RegisterPlatformTypes();
     RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
 }

@@ -1,4 +1,4 @@
-#include "game/app/AutoPlayer.h"
+#include "game/setup/AutoPlayer.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"

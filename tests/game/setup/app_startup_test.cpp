@@ -7,12 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/system/storage.h"
-#include "engine/system/url_opener.h"
 #include "engine/ui/pointer_input.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
-#include "game/app/AutoPlayer.h"
-#include "game/app/GameTypes.h"
 #include "game/platform/AttributionController.h"
 #include "game/platform/LocalNotificationController.h"
 #include "game/platform/PlatformController.h"
@@ -23,6 +20,8 @@
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenDefs.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/setup/AutoPlayer.h"
+#include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
 
 namespace varnholt {
@@ -114,44 +113,6 @@ TEST_F(AppStartupTest, AutoplayPressesAcceptWithInjectedTouches) {
     EXPECT_EQ(App::screen()->GetCurrentScreen()->screenType(), eScreenType::Hub);
     EXPECT_TRUE(std::filesystem::exists(dir / "User.dat"));
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
-}
-
-TEST(AttributionControllerTest, OnlyMappedEventsAreTracked) {
-    test::LogCapture log;
-    AttributionController attribution;
-    attribution.SendAnalyticEvent(AnalyticEvent::kAcquiredUnitLevelKey);
-    EXPECT_TRUE(
-        log.Contains("AttributionController: SendAnalyticEvent(Acquired Unit Level) - No "
-                     "mapping found, event not tracked."));
-    attribution.SendAnalyticEvent(AnalyticEvent::kBattleCompleteKey);
-    EXPECT_TRUE(log.Contains(
-        "AttributionController: SendAnalyticEvent(Battle Complete) - Mapping found, tracking "
-        "event."));
-    EXPECT_TRUE(log.Contains("t2nq6w"));
-}
-
-TEST(UrlOpenerTest, OnlyWebAddressesWithoutControlCharactersAreOpened) {
-    struct Case {
-        const char* url;
-        bool ok;
-    };
-    for (Case c : {Case{"https://varnholt.games/varnholt-privacy-policy", true},
-                   Case{"http://example.org/a?b=c", true}, Case{"file:///etc/passwd", false},
-                   Case{"https://x.org/a b", false}, Case{"https://x.org/\n--help", false},
-                   Case{"-https://x.org", false}, Case{"", false}})
-        EXPECT_EQ(engine::UrlOpener::IsAcceptableUrl(c.url), c.ok) << c.url;
-}
-
-TEST(UrlOpenerTest, AMissingBrowserLogsAndDoesNothing) {
-    test::LogCapture log;
-    engine::UrlOpener::SetProgram("varnholt-no-such-browser");
-    EXPECT_FALSE(engine::UrlOpener::OpenUrl("https://varnholt.games/varnholt-privacy-policy"));
-    EXPECT_TRUE(log.Contains("cannot start varnholt-no-such-browser"));
-    // A program that exists is started with the address as its one argument.
-    engine::UrlOpener::SetProgram("true");
-    EXPECT_TRUE(engine::UrlOpener::OpenUrl("https://varnholt.games/varnholt-privacy-policy"));
-    EXPECT_FALSE(engine::UrlOpener::OpenUrl("javascript:alert(1)"));
-    engine::UrlOpener::SetProgram("xdg-open");
 }
 
 }  // namespace

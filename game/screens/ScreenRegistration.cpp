@@ -1,10 +1,6 @@
-#include "game/app/GameTypes.h"
+#include "game/screens/ScreenRegistration.h"
 
 #include "engine/assets/reflection.h"
-#include "game/app/App.h"
-#include "game/app/TypeRegistration.h"
-#include "game/demo/DemoSceneBuilder.h"
-#include "game/platform/LocalNotificationController.h"
 #include "game/screens/ColorOverlayUI.h"
 #include "game/screens/ScreenBaseUI.h"
 #include "game/screens/ScreenController.h"
@@ -17,10 +13,7 @@
 
 namespace varnholt {
 
-void RegisterGameTypes() {
-    RegisterTypes();
-    engine::RegisterType<App>();
-    engine::RegisterType<LocalNotificationController>();
+void RegisterScreenTypes() {
     engine::RegisterType<ScreenController>();
     engine::RegisterType<ScreenControllerUI>();
     engine::RegisterType<ScreenBaseUI>();
@@ -33,7 +26,6 @@ void RegisterGameTypes() {
     engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
     engine::RegisterType<ScreenHub>();
-    engine::RegisterType<DemoSceneBuilder>();
 }
 
 }  // namespace varnholt

@@ -1,0 +1,17 @@
+#include "game/setup/GameTypes.h"
+
+#include "game/app/App.h"
+#include "game/demo/DemoSceneBuilder.h"
+#include "game/screens/ScreenRegistration.h"
+#include "game/setup/TypeRegistration.h"
+
+namespace varnholt {
+
+void RegisterGameTypes() {
+    RegisterTypes();
+    RegisterAppTypes();
+    RegisterScreenTypes();
+    RegisterDemoTypes();
+}
+
+}  // namespace varnholt
