@@ -17,5 +17,6 @@ if(VARNHOLT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Root of the content folder, baked in so the game finds it from any working directory.
+# The source tree's content folder: the generators write into it and the tests read it. The
+# game itself finds its content at run time (engine/system/content_root.h).
 set(VARNHOLT_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")

@@ -19,6 +19,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/system/content_root.h"
 #include "engine/system/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_input.h"
@@ -48,11 +49,22 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed ? *options.seed
                                            : static_cast<uint64_t>(std::time(nullptr)));
 
+    // A folder named to --check-assets is checked instead of the content of the run.
+    if (!(options.checkAssets && !options.checkAssetsDir.empty())) {
+        engine::ContentRoot::Choice content =
+            engine::ContentRoot::Choose(engine::ContentRoot::ForThisRun(options.assetsDir));
+        if (content.folder.empty()) {
+            std::fprintf(stderr, "varnholt: %s\n", content.error.c_str());
+            return 1;
+        }
+        engine::ContentRoot::SetFolder(content.folder);
+    }
+
     RegisterAssetKinds();
     RegisterGameTypes();
     if (options.checkAssets) {
         std::string dir =
-            options.checkAssetsDir.empty() ? VARNHOLT_ASSETS_DIR : options.checkAssetsDir;
+            options.checkAssetsDir.empty() ? engine::ContentRoot::folder() : options.checkAssetsDir;
         engine::AssetCheckResult check = engine::CheckAssets(dir);
         std::printf("check-assets: %d assets, %d faults\n", check.assets, check.faults);
         std::fflush(stdout);
@@ -89,7 +101,7 @@ int main(int argc, char** argv) {
     audio->AttachTo(world);
 
     // One catalogue for the run; the root scene's App starts everything else.
-    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    engine::AssetCatalogue catalogue(engine::ContentRoot::folder());
     const std::string address = options.scene.empty() ? "Root" : options.scene;
     engine::SceneInstance root =
         catalogue.LoadScene(address, engine::LoadSceneMode::Additive, true);

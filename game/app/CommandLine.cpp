@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "build_commit.h"
+
 namespace varnholt {
 
 namespace {
@@ -25,7 +27,7 @@ bool ParseInteger(const std::string& text, Int& out) {
 const std::vector<OptionRow>& Options() {
     static const std::vector<OptionRow> options = {
         {"--help", nullptr, "print this help and exit", nullptr},
-        {"--version", nullptr, "print the version and exit", nullptr},
+        {"--version", nullptr, "print the version and the commit it was built from; exit", nullptr},
         {"--headless", nullptr, "run with no window, sound device or GPU, on a simulated clock",
          [](CommandLineOptions& o, const std::string&) {
              o.headless = true;
@@ -51,8 +53,17 @@ const std::vector<OptionRow>& Options() {
              o.logFile = v;
              return std::string();
          }},
+        {"--assets", "DIR",
+         "the content folder (default $VARNHOLT_ASSETS, else ../share/varnholt/assets beside "
+         "the executable)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--assets needs a folder");
+             o.assetsDir = v;
+             return std::string();
+         }},
         {"--check-assets", "[DIR]",
-         "load every catalogued asset (of assets/ or DIR), report each fault; exit 1 on any",
+         "load every catalogued asset (of the content folder or DIR), report each fault; exit 1 "
+         "on any",
          [](CommandLineOptions& o, const std::string& v) {
              o.checkAssets = true;
              o.checkAssetsDir = v;
@@ -138,7 +149,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--version") {
             result.action = CommandLineResult::Action::Exit;
-            result.output = std::string("varnholt ") + VARNHOLT_VERSION;
+            result.output =
+                std::string("varnholt ") + VARNHOLT_VERSION + " (commit " + VARNHOLT_COMMIT + ")";
             return result;
         }
         const OptionRow* row = nullptr;

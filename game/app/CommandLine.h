@@ -14,7 +14,8 @@ struct CommandLineOptions {
     std::optional<uint64_t> seed;
     std::string logFile;
     bool checkAssets = false;
-    std::string checkAssetsDir;  // empty: the shipped assets/ folder
+    std::string assetsDir;       // empty: found at start-up (engine/system/content_root.h)
+    std::string checkAssetsDir;  // empty: the content folder of the run
     std::string dataDir;         // empty: the default storage folder
     bool checkSaves = false;
     bool debugPhysics = false;  // draw colliders and the navigation mesh over the picture

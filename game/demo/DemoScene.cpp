@@ -18,6 +18,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sea_surface.h"
+#include "engine/system/content_root.h"
 #include "engine/system/screen.h"
 
 namespace varnholt {
@@ -133,7 +134,7 @@ public:
 };
 
 std::shared_ptr<engine::Mesh> Model(const char* file, std::shared_ptr<engine::Mesh> fallback) {
-    std::string path = std::string(VARNHOLT_ASSETS_DIR) + "/models/" + file;
+    std::string path = engine::ContentRoot::Path(std::string("models/") + file);
     std::string error;
     if (auto mesh = engine::LoadGltfMesh(path, &error)) return mesh;
     engine::Log::Warning("Demo uses a stand-in model: " + error);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/system/content_root.h"
 #include "engine/system/storage.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -18,7 +19,7 @@ std::string EditorPlatformController::GetEditorSaveDataPath(
 
 void EditorPlatformController::SetUpSaveData() {
     // The application's data folder of this engine is the content folder.
-    _storagePath = GetEditorSaveDataPath(VARNHOLT_ASSETS_DIR);
+    _storagePath = GetEditorSaveDataPath(engine::ContentRoot::folder());
     std::string error;
     if (!engine::Storage::EnsureFolder(_storagePath, &error))
         DebugEx::LogError(DebugLoggerChannels::kPlatform, "Could not create the storage folder (" +

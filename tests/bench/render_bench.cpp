@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/system/content_root.h"
 #include "game/demo/DemoScene.h"
 
 namespace {
@@ -16,6 +17,7 @@ void BM_RenderDemoFrame(benchmark::State& state) {
         state.SkipWithError(("no EGL device: " + error).c_str());
         return;
     }
+    engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
     engine::World world;
     varnholt::DemoScene::Options options;
     options.ships = 20;

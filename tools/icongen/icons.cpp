@@ -147,6 +147,37 @@ engine::Image DrawIcon(const std::string& id, int size) {
     return p.ToImage();
 }
 
+engine::Image DrawAppIcon(int size) {
+    Painter p(size, size);
+    auto tile = [](Vector2 q) { return Box(q, {0.5f, 0.5f}, {0.43f, 0.43f}, 0.15f); };
+    Chunky(p, tile, Hex(0x8fdcff), Hex(0x2a78d0), Hex(0x0b2356), 0.07f, 0.93f, 0.03f, false);
+    // The sea: a wavy band across the lower part of the tile.
+    auto sea = [&](Vector2 q) {
+        float wave = 0.67f + 0.02f * std::sin(q.x * 4 * engine::Mathf::kPi);
+        return Intersect(tile(q), wave - q.y);
+    };
+    p.Fill(sea, Vertical(Hex(0x1f7fd6), Hex(0x0b3c7a), 0.65f, 0.93f));
+    p.Fill(
+        [](Vector2 q) {
+            return Segment(q, {0.5f, 0.16f}, {0.5f, 0.64f}, 0.018f);
+        },
+        Hex(0x3a1d08));
+    std::vector<Vector2> flag{{0.51f, 0.13f}, {0.63f, 0.165f}, {0.51f, 0.2f}};
+    p.Fill([&](Vector2 q) { return Polygon(q, flag) - 0.01f; }, Hex(0x5a0d0d));
+    p.Fill([&](Vector2 q) { return Polygon(q, flag); }, Hex(0xe8412c));
+    std::vector<Vector2> mainSail{{0.54f, 0.21f}, {0.77f, 0.58f}, {0.54f, 0.58f}};
+    std::vector<Vector2> foreSail{{0.46f, 0.27f}, {0.46f, 0.58f}, {0.27f, 0.58f}};
+    for (const auto* sail : {&mainSail, &foreSail})
+        Chunky(
+            p, [&](Vector2 q) { return Polygon(q, *sail) - 0.012f; }, Hex(0xfffdf4), Hex(0xd9cfb4),
+            Hex(0x3b3322), 0.2f, 0.6f, 0.025f);
+    std::vector<Vector2> hull{{0.2f, 0.61f}, {0.8f, 0.61f}, {0.69f, 0.76f}, {0.31f, 0.76f}};
+    Chunky(
+        p, [&](Vector2 q) { return Polygon(q, hull) - 0.01f; }, Hex(0xe0a060), Hex(0x8c4e1f),
+        Hex(0x3a1d08), 0.6f, 0.77f, 0.03f);
+    return p.ToImage();
+}
+
 engine::Image Deactivated(const engine::Image& icon) {
     engine::Image out = icon;
     for (int y = 0; y < out.height(); ++y)

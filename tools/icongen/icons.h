@@ -17,6 +17,8 @@ struct Drawn {
 // Icon ids of the inventory entries and the inline sprites of the texts.
 const std::vector<std::string>& IconIds();
 engine::Image DrawIcon(const std::string& id, int size);
+// The game's own icon, for the desktop.
+engine::Image DrawAppIcon(int size);
 engine::Image Deactivated(const engine::Image& icon);
 std::vector<Drawn> DrawPanels();
 

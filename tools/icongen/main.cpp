@@ -2,6 +2,7 @@
 // panel and button sprites and their slicing borders ("sprites.json") into the directory.
 // icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]: renders the showcase screen.
 // icongen --sheet <out.png>: a contact sheet of the large icons.
+// icongen --app-icon <dir>: the game's icon at every desktop size, as <dir>/NxN/apps/varnholt.png.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -58,6 +59,19 @@ int WriteSprites(const std::string& dir) {
     return 0;
 }
 
+int WriteAppIcons(const std::string& dir) {
+    for (int size : {64, 128, 256}) {
+        std::string folder =
+            dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::filesystem::create_directories(folder);
+        if (!icongen::DrawAppIcon(size).SavePng(folder + "/varnholt.png")) {
+            std::fprintf(stderr, "error: cannot write %s/varnholt.png\n", folder.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RenderShowcase(const std::string& spriteDir, const std::string& out, int w, int h);
@@ -90,11 +104,13 @@ int main(int argc, char** argv) {
         }
         return sheet.SavePng(argv[2]) ? 0 : 1;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--app-icon") == 0) return WriteAppIcons(argv[2]);
     if (argc != 2) {
         std::fprintf(stderr,
                      "usage: icongen <output-dir>\n"
                      "       icongen --showcase <sprite-dir> <out.png> [WIDTHxHEIGHT]\n"
-                     "       icongen --sheet <out.png>\n");
+                     "       icongen --sheet <out.png>\n"
+                     "       icongen --app-icon <dir>\n");
         return 2;
     }
     return WriteSprites(argv[1]);

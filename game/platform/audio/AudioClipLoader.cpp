@@ -6,6 +6,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/audio/audio_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/system/content_root.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 
@@ -31,13 +32,15 @@ std::shared_ptr<const engine::AudioClip> LoadFromContentFolder(const std::string
         DebugEx::LogError(DebugLoggerChannels::kAudio, "Invalid audio address \"" + address + "\"");
         return nullptr;
     }
-    std::filesystem::path dir = std::filesystem::path(VARNHOLT_ASSETS_DIR) / "audio";
-    for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path path = dir / (address + extension);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec))
-            return engine::AudioClip::LoadFile(path.string());
-    }
+    std::filesystem::path dir = engine::ContentRoot::Path("audio");
+    // No content folder yet: nothing to find, and never a lookup in the working directory.
+    if (!dir.empty())
+        for (const char* extension : {".wav", ".ogg"}) {
+            std::filesystem::path path = dir / (address + extension);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(path, ec))
+                return engine::AudioClip::LoadFile(path.string());
+        }
     DebugEx::LogError(DebugLoggerChannels::kAudio, "No audio asset \"" + address + "\"");
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/system/content_root.h"
 
 namespace varnholt {
 
@@ -36,8 +37,7 @@ AudioController* AudioController::Create(engine::GameObject* parent) {
     engine::AudioMixer* mixer = nullptr;
     if (engine::AudioEngine* audio = engine::AudioEngine::current()) {
         mixer = audio->FindMixer("MasterMixer");
-        if (!mixer)
-            mixer = audio->LoadMixer(std::string(VARNHOLT_ASSETS_DIR) + "/" + kMasterMixerPath);
+        if (!mixer) mixer = audio->LoadMixer(engine::ContentRoot::Path(kMasterMixerPath));
     }
     engine::World::ConstructionScope scope(world);
     engine::GameObject* root =

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/system/content_root.h"
 #include "game/platform/audio/AudioController.h"
 #include "support/log_capture.h"
 
@@ -27,6 +28,7 @@ std::shared_ptr<const AudioClip> Dc(float seconds, float level = 1.f) {
 class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
+        engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
         auto backend = std::make_unique<engine::OfflineAudioBackend>(48000, true);
         offline = backend.get();
         audio = std::make_unique<engine::AudioEngine>(std::move(backend));
@@ -449,6 +451,7 @@ TEST_F(AudioControllerTest, LoadingClipsByKeyLogsAndRethrowsAFailure) {
 }
 
 TEST(AudioAssetsTest, EveryNamedSoundHasAnAssetAndTheLoopsAreSeamless) {
+    engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
     for (int i = 1; i < kAudioSfxNameCount; ++i) {
         std::string key = AudioDefs::GetAssetKey(static_cast<eAudioSfxName>(i));
         auto clip = LoadAudioClip(key);
