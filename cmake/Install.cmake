@@ -25,5 +25,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VARNHOLT_HOMEPAGE}")
 # The libraries the executable links are found by dpkg-shlibdeps; what it opens at run time by
 # name (the interface font, Mesa's drivers for rendering without a GPU of its own) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri, libegl-mesa0")
 include(CPack)

@@ -22,3 +22,12 @@ TEST(CheckAssetsOption, FolderIsOptional) {
     EXPECT_EQ(ParseCommandLine({"--frames"}).exitCode, 2);
     EXPECT_NE(CommandLineUsage().find("--check-assets [DIR]"), std::string::npos);
 }
+
+TEST(AssetsOption, NamesTheContentFolder) {
+    auto named = ParseCommandLine({"--assets", "/opt/content", "--headless"});
+    EXPECT_EQ(named.action, CommandLineResult::Action::Run);
+    EXPECT_EQ(named.options.assetsDir, "/opt/content");
+    EXPECT_EQ(ParseCommandLine({}).options.assetsDir, "");
+    EXPECT_EQ(ParseCommandLine({"--assets"}).exitCode, 2);
+    EXPECT_EQ(ParseCommandLine({"--assets", ""}).exitCode, 2);
+}
