@@ -1,5 +1,6 @@
 #include "game/app/TextFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -87,6 +88,42 @@ bool FormatCustom(double value, std::string_view pattern, std::string& out) {
     return true;
 }
 
+// Shortest digits from the scientific form, laid out as the English culture's general format:
+// fixed from 0.0001 up to below 1E+15, otherwise "d.dddE+XX".
+template <class F>
+std::string ShortestText(F value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    exponent);
+    std::string digits(1, text[0]);
+    if (e > 1) digits.append(text.substr(2, e - 2));
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits[0];
+        if (digits.size() > 1) out.append(".").append(digits, 1);
+        int magnitude = std::abs(exponent);
+        out.append(exponent < 0 ? "E-" : "E+");
+        if (magnitude < 10) out += '0';
+        return out.append(std::to_string(magnitude));
+    }
+    if (exponent < 0) {
+        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0');
+        return out.append(digits);
+    }
+    auto whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) return out.append(digits).append(whole - digits.size(), '0');
+    return out.append(digits, 0, whole).append(".").append(digits, whole);
+}
+
 void Warn(std::string_view format) {
     DebugEx::LogWarning(DebugLoggerChannels::kText,
                         "Malformed format string: " + std::string(format));
@@ -96,13 +133,7 @@ void Warn(std::string_view format) {
 bool TextFormat::FormatNumber(double value, bool integral, std::string_view pattern,
                               std::string& out) {
     if (pattern.empty()) {
-        if (integral) {
-            out = std::to_string(static_cast<long long>(value));
-        } else {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.15g", value);
-            out = buffer;
-        }
+        out = integral ? std::to_string(static_cast<long long>(value)) : RoundTrip(value);
         return true;
     }
     char kind = pattern[0];
@@ -140,6 +171,9 @@ bool TextFormat::FormatNumber(double value, bool integral, std::string_view patt
         default: return FormatCustom(value, pattern, out);
     }
 }
+
+std::string TextFormat::RoundTrip(double value) { return ShortestText(value); }
+std::string TextFormat::RoundTrip(float value) { return ShortestText(value); }
 
 std::string TextFormat::Format(std::string_view format, std::initializer_list<FormatArg> args) {
     std::vector<const FormatArg*> list;
@@ -200,9 +234,12 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         const auto& value = list[index]->value();
         if (const auto* s = std::get_if<std::string>(&value)) {
             text = *s;
+        } else if (const auto* single = std::get_if<float>(&value); single && pattern.empty()) {
+            text = RoundTrip(*single);  // at its own precision, not the double it widens to
         } else {
             bool integral = std::holds_alternative<long long>(value);
             double number = integral ? static_cast<double>(std::get<long long>(value))
+                            : single ? *single
                                      : std::get<double>(value);
             if (!FormatNumber(number, integral, pattern, text)) {
                 Warn(format);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/app/AppDefs.h"
 #include "game/app/TextFormat.h"
 #include "support/log_capture.h"
@@ -33,6 +35,33 @@ TEST(TextFormat, NumberPatternsInTheEnglishCulture) {
         {"alignment", "  42|42  ", Format("{0,4}|{0,-4}", {42})},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.format;
+}
+
+TEST(TextFormat, NumbersWithoutPatternPrintTheirShortestRoundTrip) {
+    struct Case {
+        std::string expected;
+        std::string got;
+    } cases[] = {
+        {"1.8", Format("{0}", {1.8f})},
+        {"0.1", Format("{0}", {0.1f})},
+        {"-2.5", Format("{0}", {-2.5f})},
+        {"16777216", Format("{0}", {16777216.0f})},
+        {"0.30000000000000004", Format("{0}", {0.1 + 0.2})},
+        {"1.8", Format("{0}", {1.8})},
+        {"3", Format("{0}", {3.0})},
+        {"0.0001", Format("{0}", {0.0001})},
+        {"1E-05", Format("{0}", {0.00001})},
+        {"123456789012345", Format("{0}", {123456789012345.0})},
+        {"1E+15", Format("{0}", {1e15})},
+        {"-1.5E+20", Format("{0}", {-1.5e20f})},
+        {"x=1.8 |  0.5", Format("x={0} |{1,5}", {1.8f, 0.5f})},
+        {"1.80", Format("{0:F2}", {1.8f})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    for (float value : {1.8f, 3.14159274f, 1e-7f, 123456.789f}) {
+        std::string text = varnholt::TextFormat::RoundTrip(value);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+    }
 }
 
 TEST(TextFormat, MalformedFormatsGiveTheTextAndOneWarning) {
