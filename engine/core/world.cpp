@@ -32,6 +32,11 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
+size_t ComponentRegistryBase::NextId() {
+    static size_t next = 0;
+    return next++;
+}
+
 // ---- scenes --------------------------------------------------------------------------------
 
 Scene* World::CreateScene(std::string name) {

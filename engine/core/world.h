@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -86,6 +87,15 @@ public:
         return out;
     }
 
+    // The enabled components of kind T (see RegisteredComponent), in the order they were enabled.
+    template <class T>
+    ComponentRegistry<T>& registry() {
+        size_t id = ComponentRegistry<T>::id();
+        if (id >= _registries.size()) _registries.resize(id + 1);
+        if (!_registries[id]) _registries[id] = std::make_unique<ComponentRegistry<T>>();
+        return static_cast<ComponentRegistry<T>&>(*_registries[id]);
+    }
+
     // ---- frame
     // Runs one frame that lasted `unscaledDeltaTime` real (or simulated) seconds.
     void Step(float unscaledDeltaTime);
@@ -122,6 +132,8 @@ private:
 
     TimeState _time;
     Scheduler _scheduler;
+    // Before the objects, so the lists outlive whatever is listed in them.
+    std::vector<std::unique_ptr<ComponentRegistryBase>> _registries;  // by ComponentRegistry id
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _objects;

@@ -12,9 +12,8 @@ namespace engine {
 Camera* Camera::main() {
     World* world = World::current();
     if (!world) return nullptr;
-    for (Camera* camera : world->FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->isMain() && !camera->gameObject()->pendingDestroy())
-            return camera;
+    for (Camera* camera : world->registry<Camera>().all())
+        if (camera->isMain() && !camera->gameObject()->pendingDestroy()) return camera;
     return nullptr;
 }
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/registered_component.h"
 #include "engine/render/ray.h"
 
 namespace engine {
@@ -22,10 +22,10 @@ class Image;
 
 enum class CameraClearFlags { Sky, SolidColor, Depth, Nothing };
 
-class Camera : public Component {
+class Camera : public RegisteredComponent<Camera> {
 public:
     static void Reflect(engine::Reflector<Camera>& r);
-    // The first enabled camera marked main (in hierarchy order), else nullptr.
+    // The enabled camera marked main that was enabled first, else nullptr.
     static Camera* main();
 
     float fieldOfView() const { return _fieldOfView; }  // vertical, degrees

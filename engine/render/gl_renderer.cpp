@@ -463,7 +463,7 @@ private:
     std::vector<ParticleVertex> _particleVertices;
     std::vector<uint32_t> _particleIndices;
     CanvasDrawList _canvasList;
-    Light* _light = nullptr;  // the sun of the camera being drawn
+    Light* _sun = nullptr;  // the first enabled light, for the frame being drawn
     bool _canvasFaultLogged = false;
     bool _glErrorLogged = false;
     ImGuiContext* _imgui = nullptr;
@@ -722,8 +722,9 @@ void GlRenderer::Render(World& world) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
+    const std::vector<Light*>& lights = world.registry<Light>().all();
+    _sun = lights.empty() ? nullptr : lights.front();
+    std::vector<Camera*> cameras = world.registry<Camera>().all();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     bool screenCamera =
@@ -773,16 +774,9 @@ void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& v
     else
         glUniform2f(p["uFogRange"], 0, 0);
     SetColor3(p["uAmbient"], settings.ambientLight);
-    Light* light = nullptr;
-    for (Light* l :
-         World::current() ? World::current()->FindObjectsOfType<Light>() : std::vector<Light*>{})
-        if (l->enabled()) {
-            light = l;
-            break;
-        }
-    if (light) {
-        SetVector3(p["uLightDir"], light->transform().forward().normalized());
-        SetColor3(p["uLightColor"], light->color() * light->intensity());
+    if (_sun) {
+        SetVector3(p["uLightDir"], _sun->transform().forward().normalized());
+        SetColor3(p["uLightColor"], _sun->color() * _sun->intensity());
     } else {
         SetVector3(p["uLightDir"], Vector3::down());
         SetColor3(p["uLightColor"], Color::black());
@@ -790,12 +784,6 @@ void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& v
 }
 
 void GlRenderer::DrawCamera(Camera& camera, World& world) {
-    _light = nullptr;
-    for (Light* l : world.FindObjectsOfType<Light>())
-        if (l->enabled()) {
-            _light = l;
-            break;
-        }
     Matrix4x4 view = camera.worldToCameraMatrix();
     Matrix4x4 viewProj = camera.projectionMatrix() * view;
     switch (camera.clearFlags()) {
@@ -813,9 +801,8 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     Frustum frustum(viewProj);
     Vector3 eye = camera.transform().position();
     std::vector<DrawItem> items;
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled() || !r->visible() || !r->mesh() || !camera.DrawsLayer(r->layer()))
-            continue;
+    for (MeshRenderer* r : world.registry<MeshRenderer>().all()) {
+        if (!r->visible() || !r->mesh() || !camera.DrawsLayer(r->layer())) continue;
         const Matrix4x4& model = r->transform().localToWorldMatrix();
         Bounds bounds = r->mesh()->bounds().Transformed(model);
         if (!frustum.Intersects(bounds)) continue;
@@ -826,8 +813,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     }
     DrawMeshes(items, camera, viewProj);
     if (camera.DrawsLayer(0))
-        for (SeaSurface* sea : world.FindObjectsOfType<SeaSurface>())
-            if (sea->enabled()) DrawSea(*sea, camera, viewProj);
+        for (SeaSurface* sea : world.registry<SeaSurface>().all()) DrawSea(*sea, camera, viewProj);
     // After the opaque world, so only uncovered pixels pay for it.
     if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera);
     // Transparent surfaces after the opaque world and the sea, back to front.
@@ -1038,10 +1024,8 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
     };
     std::vector<Sprite> sprites;
     Vector3 eye = camera.transform().position();
-    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || system->particles().empty() ||
-            !camera.DrawsLayer(system->layer()))
-            continue;
+    for (ParticleSystem* system : world.registry<ParticleSystem>().all()) {
+        if (system->particles().empty() || !camera.DrawsLayer(system->layer())) continue;
         bool local = !system->simulateInWorldSpace();
         const Matrix4x4& toWorld = system->transform().localToWorldMatrix();
         bool additive = system->blend() == ParticleBlend::Additive;

@@ -1,16 +1,17 @@
 // The sun: one directional light shining along its object's forward axis, plus the scene-wide
-// ambient light and fog in RenderSettings. With no light the scene is lit by ambient only.
+// ambient light and fog in RenderSettings. With no light the scene is lit by ambient only; with
+// several, the one enabled first shines.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/registered_component.h"
 
 namespace engine {
 
 template <class T>
 class Reflector;
 
-class Light : public Component {
+class Light : public RegisteredComponent<Light> {
 public:
     static void Reflect(engine::Reflector<Light>& r);
     Color color() const { return _color; }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/registered_component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -15,7 +15,7 @@ namespace engine {
 template <class T>
 class Reflector;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public RegisteredComponent<MeshRenderer> {
 public:
     static void Reflect(engine::Reflector<MeshRenderer>& r);
     MeshRenderer() = default;

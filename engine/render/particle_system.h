@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/registered_component.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ struct ParticleBurst {
     int count = 10;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public RegisteredComponent<ParticleSystem> {
 public:
     static void Reflect(engine::Reflector<ParticleSystem>& r);
     // ---- main

@@ -23,18 +23,12 @@ class NullRenderer final : public Renderer {
 public:
     bool isNull() const override { return true; }
     std::string deviceName() const override { return "null"; }
-    void Render(World&) override {
-        _stats = {};
-        _canvas.Clear();
-        canvasPassEvent.Invoke(_canvas);
-    }
+    // Nothing would read a canvas pass's triangles: none is raised.
+    void Render(World&) override { _stats = {}; }
     bool Capture(Image& out) override {
         out = Image();
         return false;
     }
-
-private:
-    CanvasDrawList _canvas;
 };
 }  // namespace
 

@@ -70,7 +70,7 @@ public:
     virtual void* overlayContext() const { return nullptr; }
 
     // Raised during Render after the 3D scene, with an empty list to fill with the canvas's
-    // triangles; the renderer draws the list at once.
+    // triangles; the renderer draws the list at once. The null renderer never raises it.
     Event<CanvasDrawList&> canvasPassEvent;
     // Raised last during Render, inside an immediate-mode (Dear ImGui) frame, only while it has
     // subscribers; nothing of the overlay is set up until then.

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/registered_component.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct SeaShoal {
     float radius = 10;  // of the land at the waterline
 };
 
-class SeaSurface : public Component {
+class SeaSurface : public RegisteredComponent<SeaSurface> {
 public:
     static void Reflect(engine::Reflector<SeaSurface>& r);
     static constexpr int kMaxShoals = 16;

@@ -12,7 +12,6 @@ namespace engine::ui {
 
 namespace {
 Vector2 g_screenSize{1920, 1080};
-std::vector<Ref<Canvas>> g_canvases;
 uint64_t g_nextOrder = 0;
 
 CanvasClipRect Intersect(const CanvasClipRect& a, const CanvasClipRect& b) {
@@ -78,18 +77,15 @@ void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
     _order = ++g_nextOrder;
     EventSystemRunner::Ensure();
-    std::erase_if(g_canvases, [](const Ref<Canvas>& c) { return !c; });
-    g_canvases.push_back(Ref<Canvas>(this));
 }
 
-void Canvas::OnDestroy() {
-    std::erase_if(g_canvases, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
-}
+void Canvas::OnEnable() { gameObject()->world().registry<Canvas>().Add(this); }
+void Canvas::OnDisable() { gameObject()->world().registry<Canvas>().Remove(this); }
 
 std::vector<Canvas*> Canvas::AllTopFirst() {
-    std::vector<Canvas*> out;
-    for (auto& c : g_canvases)
-        if (c && c->isActiveAndEnabled()) out.push_back(c.get());
+    World* world = World::current();
+    if (!world) return {};
+    std::vector<Canvas*> out = world->registry<Canvas>().all();
     std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder > b->_sortingOrder;
         return a->_order > b->_order;

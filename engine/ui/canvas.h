@@ -77,7 +77,7 @@ public:
     // The top-most object whose graphic catches touches at `pixel`, or nullptr.
     GameObject* Raycast(Vector2 pixel) const;
 
-    // Live canvases, top-most (highest sorting order, then latest) first.
+    // Enabled canvases, top-most (highest sorting order, then latest) first.
     static std::vector<Canvas*> AllTopFirst();
     static void ForceUpdateCanvases();
     // Lays out every canvas and appends their triangles, bottom-most canvas first: the
@@ -95,7 +95,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Visit(Transform& t, const Rect& parentRect, float alpha, bool blocks, bool clipped,

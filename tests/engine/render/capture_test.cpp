@@ -50,14 +50,14 @@ TEST_F(Capture, SolidClearFillsThePictureAndSavesAsPng) {
     EXPECT_EQ(loaded.pixels(), image.pixels());
 }
 
-TEST(NullRenderer, TouchesNoGpuAndCapturesNothing) {
+TEST(NullRenderer, TouchesNoGpuBuildsNoCanvasAndCapturesNothing) {
     engine::World world;
     auto renderer = engine::Renderer::CreateNull(320, 200);
     EXPECT_TRUE(renderer->isNull());
     int canvasPasses = 0;
     renderer->canvasPassEvent.Subscribe([&](engine::CanvasDrawList&) { ++canvasPasses; });
     renderer->Render(world);
-    EXPECT_EQ(canvasPasses, 1);
+    EXPECT_EQ(canvasPasses, 0);
     EXPECT_EQ(engine::Screen::width(), 320);
     Image image;
     EXPECT_FALSE(renderer->Capture(image));

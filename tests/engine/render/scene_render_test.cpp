@@ -68,6 +68,37 @@ TEST_F(SceneRender, SkySeaAndShipAreWhereExpected) {
     EXPECT_EQ(centre.b, 0);
 }
 
+TEST_F(SceneRender, TheLightEnabledFirstShinesUntilItIsSwitchedOff) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    const engine::RenderSettings saved = settings;
+    settings.fog = false;
+    settings.ambientLight = Color::black();
+    AddCamera(Vector3(0, 0, -10), Vector3(0, 0, 0))
+        ->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    auto sun = [&](const char* name, Color color) {
+        auto* light = world.CreateGameObject(name)->AddComponent<engine::Light>();
+        light->SetColor(color);
+        light->transform().SetEulerAngles(Vector3(60, 0, 0));
+        return light;
+    };
+    engine::Light* blue = sun("Blue", Color(0, 0, 1));  // first in the hierarchy, enabled later
+    blue->SetEnabled(false);
+    engine::Light* red = sun("Red", Color(1, 0, 0));
+    blue->SetEnabled(true);
+    world.CreateGameObject("Box")->AddComponent<engine::MeshRenderer>(
+        engine::Primitives::Box(Vector3(4, 4, 4)),
+        std::make_shared<engine::Material>(Color(1, 1, 1)));
+    Rgb byRed = At(Frame(), 80, 45);
+    red->SetEnabled(false);
+    Rgb byBlue = At(Frame(), 80, 45);
+    settings = saved;
+
+    EXPECT_GT(byRed.r, 60);
+    EXPECT_LT(byRed.b, 10);
+    EXPECT_GT(byBlue.b, 60);
+    EXPECT_LT(byBlue.r, 10);
+}
+
 TEST_F(SceneRender, SeaIsTurquoiseNearLandAndDeepBlueAway) {
     renderer->SetSize(160, 90);
     engine::RenderSettings::current().fog = false;
