@@ -1,6 +1,7 @@
 #include "game/savedata/BattleData.h"
 
 #include "game/savedata/ISaveDataServices.h"
+#include "game/savedata/SaveMembers.h"
 
 namespace varnholt {
 
@@ -23,26 +24,22 @@ void BattleData::SetDefaults() {
     completedCount = 0;
 }
 
+template <class Self, class Io>
+void BattleData::Members(Self& self, Io io) {
+    io(kIdKey, self._id);
+    io(kStartCountKey, self.startCount);
+    io(kCompletedCountKey, self.completedCount);
+}
+
 void BattleData::SerializeValues(SerializationWriter& writer) const {
     SerializableData::SerializeValues(writer);
-    writer.AddString(kIdKey, _id);
-    writer.AddInt32(kStartCountKey, startCount);
-    writer.AddInt32(kCompletedCountKey, completedCount);
+    Members(*this, MemberWriter(writer));
 }
 
 void BattleData::DeserializeValues(SerializationReader& reader) {
     SerializableData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kIdKey) {
-            _id = reader.StringAt(i);
-            _info = nullptr;
-        } else if (key == kStartCountKey) {
-            startCount = reader.Int32At(i);
-        } else if (key == kCompletedCountKey) {
-            completedCount = reader.Int32At(i);
-        }
-    }
+    Members(*this, MemberReader(reader));
+    _info = nullptr;  // looked up again by the id read
 }
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #include "game/savedata/BattleSaveData.h"
 
 #include "game/savedata/ISaveDataServices.h"
+#include "game/savedata/SaveMembers.h"
 
 namespace varnholt {
 
@@ -54,16 +55,19 @@ void BattleSaveData::SetDefaults() {
     battleDatas.clear();
 }
 
+template <class Self, class Io>
+void BattleSaveData::Members(Self& self, Io io) {
+    io(kBattleDatasKey, self.battleDatas);
+}
+
 void BattleSaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddObjectList(kBattleDatasKey, battleDatas);
+    Members(*this, MemberWriter(writer));
 }
 
 void BattleSaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i)
-        if (reader.memberName(i) == kBattleDatasKey)
-            battleDatas = reader.ObjectListAt<BattleData>(i);
+    Members(*this, MemberReader(reader));
 }
 
 void BattleSaveData::UpdateToVersion(int32_t version) {

@@ -46,6 +46,11 @@ public:
     void UpdateToVersion(int32_t version) override;
     // Drops entries whose battle no longer has a definition.
     void Clean() override;
+
+private:
+    // The stored members, each key once, for both directions.
+    template <class Self, class Io>
+    static void Members(Self& self, Io io);
 };
 
 }  // namespace varnholt

@@ -1,5 +1,7 @@
 #include "game/savedata/DebugSaveData.h"
 
+#include "game/savedata/SaveMembers.h"
+
 namespace varnholt {
 
 namespace {
@@ -13,21 +15,20 @@ void DebugSaveData::SetDefaults() {
     battleGeneralPoolIsolationList.clear();
 }
 
+template <class Self, class Io>
+void DebugSaveData::Members(Self& self, Io io) {
+    io(kBattleIntroCompleteListKey, self.battleIntroCompleteList);
+    io(kBattleGeneralPoolIsolationListKey, self.battleGeneralPoolIsolationList);
+}
+
 void DebugSaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddStringList(kBattleIntroCompleteListKey, battleIntroCompleteList);
-    writer.AddStringList(kBattleGeneralPoolIsolationListKey, battleGeneralPoolIsolationList);
+    Members(*this, MemberWriter(writer));
 }
 
 void DebugSaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kBattleIntroCompleteListKey)
-            battleIntroCompleteList = reader.StringListAt(i);
-        else if (key == kBattleGeneralPoolIsolationListKey)
-            battleGeneralPoolIsolationList = reader.StringListAt(i);
-    }
+    Members(*this, MemberReader(reader));
 }
 
 }  // namespace varnholt

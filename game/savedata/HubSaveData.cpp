@@ -1,5 +1,7 @@
 #include "game/savedata/HubSaveData.h"
 
+#include "game/savedata/SaveMembers.h"
+
 namespace varnholt {
 
 namespace {
@@ -17,16 +19,19 @@ void HubSaveData::SetDefaults() {
     selectedDressingIds.clear();
 }
 
+template <class Self, class Io>
+void HubSaveData::Members(Self& self, Io io) {
+    io(kSelectedDressingIdsKey, self.selectedDressingIds);
+}
+
 void HubSaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddMap(kSelectedDressingIdsKey, selectedDressingIds);
+    Members(*this, MemberWriter(writer));
 }
 
 void HubSaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i)
-        if (reader.memberName(i) == kSelectedDressingIdsKey)
-            selectedDressingIds = reader.MapAt<eHubDressingType, std::string>(i);
+    Members(*this, MemberReader(reader));
 }
 
 }  // namespace varnholt

@@ -37,6 +37,11 @@ public:
     void SetDefaults() override;
     void SerializeValues(SerializationWriter& writer) const override;
     void DeserializeValues(SerializationReader& reader) override;
+
+private:
+    // The stored members, each key once, for both directions.
+    template <class Self, class Io>
+    static void Members(Self& self, Io io);
 };
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #include "game/savedata/InventoryCurrencyData.h"
 
 #include "game/savedata/ISaveDataServices.h"
+#include "game/savedata/SaveMembers.h"
 
 namespace varnholt {
 
@@ -21,23 +22,21 @@ void InventoryCurrencyData::SetDefaults() {
     amount = 0;
 }
 
+template <class Self, class Io>
+void InventoryCurrencyData::Members(Self& self, Io io) {
+    io(kIdKey, self._id);
+    io(kAmountKey, self.amount);
+}
+
 void InventoryCurrencyData::SerializeValues(SerializationWriter& writer) const {
     SerializableData::SerializeValues(writer);
-    writer.AddString(kIdKey, _id);
-    writer.AddInt32(kAmountKey, amount);
+    Members(*this, MemberWriter(writer));
 }
 
 void InventoryCurrencyData::DeserializeValues(SerializationReader& reader) {
     SerializableData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kIdKey) {
-            _id = reader.StringAt(i);
-            _info = nullptr;
-        } else if (key == kAmountKey) {
-            amount = reader.Int32At(i);
-        }
-    }
+    Members(*this, MemberReader(reader));
+    _info = nullptr;  // looked up again by the id read
 }
 
 }  // namespace varnholt

@@ -28,6 +28,10 @@ public:
     void DeserializeValues(SerializationReader& reader) override;
 
 private:
+    // The stored members, each key once, for both directions.
+    template <class Self, class Io>
+    static void Members(Self& self, Io io);
+
     std::string _id;
     mutable const CurrencyInfo* _info = nullptr;
 };

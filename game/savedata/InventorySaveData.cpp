@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/savedata/ISaveDataServices.h"
+#include "game/savedata/SaveMembers.h"
 
 namespace varnholt {
 
@@ -86,39 +87,26 @@ void InventorySaveData::SetDefaults() {
     ResetProgress();
 }
 
+template <class Self, class Io>
+void InventorySaveData::Members(Self& self, Io io) {
+    io(kUnlockTagsKey, self.unlockTags);
+    io(kCompleteOnboardingIdsKey, self.completeOnboardingIds);
+    io(kCurrenciesKey, self.currencies);
+    io(kReputationLevelKey, self.reputationLevel);
+    io(kReputationXpKey, self.reputationXp);
+    io(kReputationLevelRewardClaimedKey, self.reputationLevelRewardClaimed);
+    io(kCurrentUnitIdKey, self.currentUnitId);
+    io(kUnitsKey, self.units);
+}
+
 void InventorySaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddStringList(kUnlockTagsKey, unlockTags);
-    writer.AddStringList(kCompleteOnboardingIdsKey, completeOnboardingIds);
-    writer.AddObjectList(kCurrenciesKey, currencies);
-    writer.AddInt32(kReputationLevelKey, reputationLevel);
-    writer.AddInt32(kReputationXpKey, reputationXp);
-    writer.AddInt32List(kReputationLevelRewardClaimedKey, reputationLevelRewardClaimed);
-    writer.AddString(kCurrentUnitIdKey, currentUnitId);
-    writer.AddObjectList(kUnitsKey, units);
+    Members(*this, MemberWriter(writer));
 }
 
 void InventorySaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kUnlockTagsKey)
-            unlockTags = reader.StringListAt(i);
-        else if (key == kCompleteOnboardingIdsKey)
-            completeOnboardingIds = reader.StringListAt(i);
-        else if (key == kCurrenciesKey)
-            currencies = reader.ObjectListAt<InventoryCurrencyData>(i);
-        else if (key == kReputationLevelKey)
-            reputationLevel = reader.Int32At(i);
-        else if (key == kReputationXpKey)
-            reputationXp = reader.Int32At(i);
-        else if (key == kReputationLevelRewardClaimedKey)
-            reputationLevelRewardClaimed = reader.Int32ListAt(i);
-        else if (key == kCurrentUnitIdKey)
-            currentUnitId = reader.StringAt(i);
-        else if (key == kUnitsKey)
-            units = reader.ObjectListAt<InventoryUnitData>(i);
-    }
+    Members(*this, MemberReader(reader));
 }
 
 void InventorySaveData::UpdateToVersion(int32_t version) {

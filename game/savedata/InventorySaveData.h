@@ -53,6 +53,9 @@ public:
     void Clean() override { CleanPlayerUnit(); }
 
 private:
+    // The stored members, each key once, for both directions.
+    template <class Self, class Io>
+    static void Members(Self& self, Io io);
     // Reputation, unlocks and ships back to a new player's; currencies and onboarding stay.
     void ResetProgress();
 };

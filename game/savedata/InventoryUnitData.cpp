@@ -1,6 +1,7 @@
 #include "game/savedata/InventoryUnitData.h"
 
 #include "game/savedata/ISaveDataServices.h"
+#include "game/savedata/SaveMembers.h"
 
 namespace varnholt {
 
@@ -34,26 +35,22 @@ void InventoryUnitData::SetDefaults() {
     statLevels.clear();
 }
 
+template <class Self, class Io>
+void InventoryUnitData::Members(Self& self, Io io) {
+    io(kIdKey, self._id);
+    io(kLevelKey, self.level);
+    io(kStatLevelKey, self.statLevels);
+}
+
 void InventoryUnitData::SerializeValues(SerializationWriter& writer) const {
     SerializableData::SerializeValues(writer);
-    writer.AddString(kIdKey, _id);
-    writer.AddInt32(kLevelKey, level);
-    writer.AddMap(kStatLevelKey, statLevels);
+    Members(*this, MemberWriter(writer));
 }
 
 void InventoryUnitData::DeserializeValues(SerializationReader& reader) {
     SerializableData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kIdKey) {
-            _id = reader.StringAt(i);
-            _info = nullptr;
-        } else if (key == kLevelKey) {
-            level = reader.Int32At(i);
-        } else if (key == kStatLevelKey) {
-            statLevels = reader.MapAt<eUnitPlayerStatType, int32_t>(i);
-        }
-    }
+    Members(*this, MemberReader(reader));
+    _info = nullptr;  // looked up again by the id read
 }
 
 }  // namespace varnholt

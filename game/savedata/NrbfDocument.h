@@ -20,6 +20,28 @@ public:
 
 namespace nrbf {
 
+// The byte that opens each record of a stream.
+enum class RecordType : uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,  // a run of up to 255 nulls: one count byte
+    ObjectNullMultiple = 14,     // a longer run: a 32-bit count
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+};
+
 enum class BinaryType : uint8_t {
     Primitive = 0,
     String = 1,

@@ -16,14 +16,15 @@ public:
         : _p(data), _size(size), _doc(doc), _limits(limits) {}
 
     void Read() {
-        if (Byte() != 0) Fail("not a serialization stream (no header)", 0);
+        if (NextRecordType() != RecordType::SerializedStreamHeader)
+            Fail("not a serialization stream (no header)", 0);
         int32_t rootId = Int32();
         Int32();  // header id
         int32_t major = Int32(), minor = Int32();
         if (major != 1 || minor != 0) Fail("unsupported stream version", _pos);
         for (;;) {
-            uint8_t type = Byte();
-            if (type == 11) break;  // MessageEnd
+            RecordType type = NextRecordType();
+            if (type == RecordType::MessageEnd) break;
             Value v = Record(type, 0, nullptr);
             if (v.kind != Value::Kind::Node)
                 Fail("a top-level record that is not an object, array or string", _pos);
@@ -46,6 +47,7 @@ private:
         Need(1);
         return _p[_pos++];
     }
+    RecordType NextRecordType() { return static_cast<RecordType>(Byte()); }
     int32_t Int32() {
         Need(4);
         uint32_t u = uint32_t(_p[_pos]) | uint32_t(_p[_pos + 1]) << 8 |
@@ -182,61 +184,62 @@ private:
     // ---- records
     // One record: an object, array, string, reference or null. In an array, `nulls` takes the
     // count of a null run (ObjectNullMultiple); elsewhere those records are faults.
-    Value Record(uint8_t type, int depth, int32_t* nulls) {
-        while (type == 12) {  // BinaryLibrary, before the record it serves
+    Value Record(RecordType type, int depth, int32_t* nulls) {
+        while (type == RecordType::BinaryLibrary) {  // before the record it serves
             size_t at = _pos;
             int32_t id = Int32();
             std::string name = String();
             if (!_libraries.emplace(id, name).second)
                 Fail("library id " + std::to_string(id) + " repeated", at);
             _doc.libraries.emplace_back(id, std::move(name));
-            type = Byte();
+            type = NextRecordType();
         }
         if (depth > _limits.maxDepth) Fail("records nested too deeply", _pos);
         size_t at = _pos - 1;
         switch (type) {
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-            case 5: return Value::Of(ClassRecord(type, depth));
-            case 6: {
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembers:
+            case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: return Value::Of(ClassRecord(type, depth));
+            case RecordType::BinaryObjectString: {
                 int32_t id = Int32();
                 return Value::Of(NewString(String(), id, at));
             }
-            case 7: return Value::Of(BinaryArray(depth));
-            case 8: return PrimitiveValue(PrimitiveEnum());
-            case 9: {
+            case RecordType::BinaryArray: return Value::Of(BinaryArray(depth));
+            case RecordType::MemberPrimitiveTyped: return PrimitiveValue(PrimitiveEnum());
+            case RecordType::MemberReference: {
                 Value v;
                 v.kind = Value::Kind::Reference;
                 v.referenceId = Int32();
                 return v;
             }
-            case 10: return Value::Null();
-            case 13:
-            case 14: {
+            case RecordType::ObjectNull: return Value::Null();
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple: {
                 if (!nulls) Fail("a run of nulls outside an array", at);
-                *nulls = type == 13 ? Count("null run") : Byte();
+                *nulls = type == RecordType::ObjectNullMultiple ? Count("null run") : Byte();
                 return Value::Null();
             }
-            case 15: return Value::Of(ArraySinglePrimitive(at));
-            case 16:
-            case 17: {
+            case RecordType::ArraySinglePrimitive: return Value::Of(ArraySinglePrimitive(at));
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString: {
                 int32_t id = Int32();
                 int32_t length = Count("array length");
                 MemberType t;
-                t.binaryType = type == 17 ? BinaryType::String : BinaryType::Object;
+                t.binaryType =
+                    type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
                 return Value::Of(ElementArray(id, length, std::move(t), depth, at));
             }
-            default: Fail("unknown record type " + std::to_string(type), at);
+            default: Fail("unknown record type " + std::to_string(static_cast<int>(type)), at);
         }
     }
 
-    Node* ClassRecord(uint8_t type, int depth) {
+    Node* ClassRecord(RecordType type, int depth) {
         size_t at = _pos - 1;
         int32_t id = Int32();
         std::shared_ptr<const ClassInfo> info;
-        if (type == 1) {
+        if (type == RecordType::ClassWithId) {
             int32_t metadataId = Int32();
             auto it = _classes.find(metadataId);
             if (it == _classes.end())
@@ -248,12 +251,14 @@ private:
             int32_t count = Count("member count");
             if (static_cast<size_t>(count) > Left()) Fail("more members than bytes", at);
             for (int32_t i = 0; i < count; ++i) fresh->memberNames.push_back(String());
-            if (type == 4 || type == 5) {
+            if (type == RecordType::SystemClassWithMembersAndTypes ||
+                type == RecordType::ClassWithMembersAndTypes) {
                 fresh->memberTypes.resize(count);
                 for (auto& t : fresh->memberTypes) t.binaryType = BinaryEnum();
                 for (auto& t : fresh->memberTypes) AdditionalInfo(t);
             }
-            if (type == 3 || type == 5) {
+            if (type == RecordType::ClassWithMembers ||
+                type == RecordType::ClassWithMembersAndTypes) {
                 size_t libAt = _pos;
                 fresh->libraryId = Int32();
                 if (!_libraries.count(fresh->libraryId))
@@ -272,7 +277,7 @@ private:
             if (t && t->binaryType == BinaryType::Primitive)
                 node->values.push_back(PrimitiveValue(t->primitive));
             else
-                node->values.push_back(Record(Byte(), depth + 1, nullptr));
+                node->values.push_back(Record(NextRecordType(), depth + 1, nullptr));
         }
         return node;
     }
@@ -334,7 +339,7 @@ private:
         while (node->values.size() < static_cast<size_t>(length)) {
             int32_t nulls = 0;
             size_t elementAt = _pos;
-            Value v = Record(Byte(), depth + 1, &nulls);
+            Value v = Record(NextRecordType(), depth + 1, &nulls);
             if (nulls > 0) {
                 if (static_cast<size_t>(nulls) > length - node->values.size())
                     Fail("null run past the end of the array", elementAt);

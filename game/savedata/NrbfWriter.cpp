@@ -7,21 +7,6 @@
 namespace varnholt::nrbf {
 
 namespace {
-enum Record : uint8_t {
-    kHeader = 0,
-    kClassWithId = 1,
-    kSystemClassWithMembersAndTypes = 4,
-    kClassWithMembersAndTypes = 5,
-    kBinaryObjectString = 6,
-    kBinaryArray = 7,
-    kMemberReference = 9,
-    kObjectNull = 10,
-    kMessageEnd = 11,
-    kBinaryLibrary = 12,
-    kArraySinglePrimitive = 15,
-    kArraySingleObject = 16,
-    kArraySingleString = 17,
-};
 
 class StreamWriter {
 public:
@@ -30,7 +15,7 @@ public:
     std::vector<uint8_t> Write() {
         if (!_doc.root || _doc.root->kind != Node::Kind::Object)
             throw SerializationException("the root is not an object");
-        Byte(kHeader);
+        Byte(RecordType::SerializedStreamHeader);
         Int32(1);   // root id: the root always gets the first id
         Int32(-1);  // header id
         Int32(1);
@@ -41,12 +26,13 @@ public:
             _queue.pop_front();
             WriteNode(node);
         }
-        Byte(kMessageEnd);
+        Byte(RecordType::MessageEnd);
         return std::move(_out);
     }
 
 private:
     void Byte(uint8_t b) { _out.push_back(b); }
+    void Byte(RecordType type) { Byte(static_cast<uint8_t>(type)); }
     void Int32(int32_t v) {
         uint32_t u = static_cast<uint32_t>(v);
         for (int i = 0; i < 4; ++i) _out.push_back(static_cast<uint8_t>(u >> (8 * i)));
@@ -83,7 +69,7 @@ private:
         if (!name) throw SerializationException("unknown library " + std::to_string(docId));
         int32_t id = NewId();
         _libraries.emplace(docId, id);
-        Byte(kBinaryLibrary);
+        Byte(RecordType::BinaryLibrary);
         Int32(id);
         String(*name);
         return id;
@@ -94,7 +80,7 @@ private:
             case Node::Kind::Object: WriteObject(node, _ids.at(node)); break;
             case Node::Kind::Array: WriteArray(node, _ids.at(node)); break;
             case Node::Kind::String:
-                Byte(kBinaryObjectString);
+                Byte(RecordType::BinaryObjectString);
                 Int32(_ids.at(node));
                 String(node->text);
                 break;
@@ -116,7 +102,7 @@ private:
         bool known = false;
         for (auto& [seen, metadataId] : _classes) {
             if (*seen == info) {
-                Byte(kClassWithId);
+                Byte(RecordType::ClassWithId);
                 Int32(id);
                 Int32(metadataId);
                 known = true;
@@ -125,7 +111,8 @@ private:
         }
         if (!known) {
             _classes.emplace_back(&info, id);
-            Byte(info.libraryId ? kClassWithMembersAndTypes : kSystemClassWithMembersAndTypes);
+            Byte(info.libraryId ? RecordType::ClassWithMembersAndTypes
+                                : RecordType::SystemClassWithMembersAndTypes);
             Int32(id);
             String(info.name);
             Int32(static_cast<int32_t>(info.memberNames.size()));
@@ -176,17 +163,17 @@ private:
 
     // A value that is a record of its own: null, a string, an inline object or a reference.
     void ElementRecord(const Value& v) {
-        if (v.kind == Value::Kind::Null) return Byte(kObjectNull);
+        if (v.kind == Value::Kind::Null) return Byte(RecordType::ObjectNull);
         const Node* node = v.target();
         if (!node) throw SerializationException("a reference member holds a primitive");
         if (node->kind == Node::Kind::String) {
-            Byte(kBinaryObjectString);
+            Byte(RecordType::BinaryObjectString);
             Int32(NewId());
             String(node->text);
         } else if (node->inlineValue && node->kind == Node::Kind::Object) {
             WriteObject(node, NewId());
         } else {
-            Byte(kMemberReference);
+            Byte(RecordType::MemberReference);
             Int32(IdOf(node));
         }
     }
@@ -196,25 +183,25 @@ private:
         int32_t length = static_cast<int32_t>(node->values.size());
         switch (t.binaryType) {
             case BinaryType::Primitive:
-                Byte(kArraySinglePrimitive);
+                Byte(RecordType::ArraySinglePrimitive);
                 Int32(id);
                 Int32(length);
                 Byte(static_cast<uint8_t>(t.primitive));
                 for (const Value& v : node->values) Primitive(t.primitive, v);
                 return;
             case BinaryType::String:
-                Byte(kArraySingleString);
+                Byte(RecordType::ArraySingleString);
                 Int32(id);
                 Int32(length);
                 break;
             case BinaryType::Object:
-                Byte(kArraySingleObject);
+                Byte(RecordType::ArraySingleObject);
                 Int32(id);
                 Int32(length);
                 break;
             case BinaryType::Class: {
                 int32_t library = LibraryStreamId(t.libraryId);
-                Byte(kBinaryArray);
+                Byte(RecordType::BinaryArray);
                 Int32(id);
                 Byte(0);  // single
                 Int32(1);

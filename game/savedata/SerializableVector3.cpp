@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/savedata/SaveMembers.h"
+
 namespace varnholt {
 
 namespace {
@@ -23,24 +25,21 @@ void SerializableVector3::SetDefaults() {
     x = y = z = 0;
 }
 
+template <class Self, class Io>
+void SerializableVector3::Members(Self& self, Io io) {
+    io(kXKey, self.x);
+    io(kYKey, self.y);
+    io(kZKey, self.z);
+}
+
 void SerializableVector3::SerializeValues(SerializationWriter& writer) const {
     SerializableData::SerializeValues(writer);
-    writer.AddSingle(kXKey, x);
-    writer.AddSingle(kYKey, y);
-    writer.AddSingle(kZKey, z);
+    Members(*this, MemberWriter(writer));
 }
 
 void SerializableVector3::DeserializeValues(SerializationReader& reader) {
     SerializableData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kXKey)
-            x = reader.SingleAt(i);
-        else if (key == kYKey)
-            y = reader.SingleAt(i);
-        else if (key == kZKey)
-            z = reader.SingleAt(i);
-    }
+    Members(*this, MemberReader(reader));
 }
 
 }  // namespace varnholt

@@ -1,5 +1,7 @@
 #include "game/savedata/SettingsSaveData.h"
 
+#include "game/savedata/SaveMembers.h"
+
 namespace varnholt {
 
 namespace {
@@ -13,21 +15,20 @@ void SettingsSaveData::SetDefaults() {
     sfxVolume = 1;
 }
 
+template <class Self, class Io>
+void SettingsSaveData::Members(Self& self, Io io) {
+    io(kSoundtrackVolumeKey, self.soundtrackVolume);
+    io(kSfxVolumeKey, self.sfxVolume);
+}
+
 void SettingsSaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddSingle(kSoundtrackVolumeKey, soundtrackVolume);
-    writer.AddSingle(kSfxVolumeKey, sfxVolume);
+    Members(*this, MemberWriter(writer));
 }
 
 void SettingsSaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kSoundtrackVolumeKey)
-            soundtrackVolume = reader.SingleAt(i);
-        else if (key == kSfxVolumeKey)
-            sfxVolume = reader.SingleAt(i);
-    }
+    Members(*this, MemberReader(reader));
 }
 
 }  // namespace varnholt

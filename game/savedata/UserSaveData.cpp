@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "game/savedata/SaveMembers.h"
+
 namespace varnholt {
 
 namespace {
@@ -45,24 +47,21 @@ void UserSaveData::SetDefaults() {
     policyAcceptance.clear();
 }
 
+template <class Self, class Io>
+void UserSaveData::Members(Self& self, Io io) {
+    io(kIdKey, self.id);
+    io(kLanguageKey, self.language);
+    io(kPolicyAcceptanceKey, self.policyAcceptance);
+}
+
 void UserSaveData::SerializeValues(SerializationWriter& writer) const {
     SaveData::SerializeValues(writer);
-    writer.AddString(kIdKey, id);
-    writer.AddEnum(kLanguageKey, language);
-    writer.AddMap(kPolicyAcceptanceKey, policyAcceptance);
+    Members(*this, MemberWriter(writer));
 }
 
 void UserSaveData::DeserializeValues(SerializationReader& reader) {
     SaveData::DeserializeValues(reader);
-    for (size_t i = 0; i < reader.memberCount(); ++i) {
-        const std::string& key = reader.memberName(i);
-        if (key == kIdKey)
-            id = reader.StringAt(i);
-        else if (key == kLanguageKey)
-            language = reader.EnumAt<eLanguageType>(i);
-        else if (key == kPolicyAcceptanceKey)
-            policyAcceptance = reader.MapAt<eUserPolicyType, bool>(i);
-    }
+    Members(*this, MemberReader(reader));
 }
 
 }  // namespace varnholt

@@ -36,6 +36,11 @@ public:
     void SerializeValues(SerializationWriter& writer) const override;
     void DeserializeValues(SerializationReader& reader) override;
 
+private:
+    // The stored members, each key once, for both directions.
+    template <class Self, class Io>
+    static void Members(Self& self, Io io);
+
     // 36 characters, four hyphens, lower-case hexadecimal digits.
     static std::string NewUuid();
 };

@@ -252,6 +252,34 @@ TEST(Nrbf, SharedReferencesCannotMultiplyTheWork) {
     }
 }
 
+TEST(Nrbf, BothKindsOfNullRunFillTheirCountOfElements) {
+    // Root object 1 holding an object array of six: "a", a short run of 2, a long run of 3.
+    std::vector<uint8_t> bytes = Header();
+    bytes.push_back(4);  // system class with members and types
+    Int32(bytes, 1);
+    Text(bytes, "Holder");
+    Int32(bytes, 1);
+    Text(bytes, "items");
+    bytes.push_back(2);  // an object member
+    bytes.push_back(16);
+    Int32(bytes, 2);
+    Int32(bytes, 6);
+    bytes.push_back(6);
+    Int32(bytes, 3);
+    Text(bytes, "a");
+    Append(bytes, Bytes({13, 2}));  // the count in one byte
+    bytes.push_back(14);            // the count in four
+    Int32(bytes, 3);
+    bytes.push_back(11);
+    nrbf::Document doc;
+    nrbf::ReadStream(bytes.data(), bytes.size(), doc);
+    const nrbf::Node* items = doc.root->values[0].target();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->values.size(), 6u);
+    EXPECT_EQ(items->values[0].target()->text, "a");
+    for (size_t i = 1; i < 6; ++i) EXPECT_EQ(items->values[i].kind, nrbf::Value::Kind::Null) << i;
+}
+
 TEST(Nrbf, ReferenceCyclesAreOwnedByTheDocument) {
     // Root object 1 with one Object member referring to itself.
     std::vector<uint8_t> bytes = Header();
