@@ -780,10 +780,9 @@ bool StillTouching(btDiscreteDynamicsWorld& dynamics, ColliderRecord* a, Collide
     return distance.closest <= kStayDistance;
 }
 
-}  // namespace
-
-void PhysicsWorld::Notify() {
-    auto& impl = *_impl;
+// Every contact point between two colliders that may collide, sorted by pair (the lower id
+// first on each side); the points of one pair keep Bullet's order.
+std::vector<ContactSample> CollectContacts(PhysicsWorld::Impl& impl, const uint32_t* masks) {
     std::vector<ContactSample> samples;
     int manifolds = impl.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -791,10 +790,10 @@ void PhysicsWorld::Notify() {
         int n = m->getNumContacts();
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            ColliderRecord* c0 = Impl::Resolve(m->getBody0(), pt.m_index0);
-            ColliderRecord* c1 = Impl::Resolve(m->getBody1(), pt.m_index1);
+            ColliderRecord* c0 = PhysicsWorld::Impl::Resolve(m->getBody0(), pt.m_index0);
+            ColliderRecord* c1 = PhysicsWorld::Impl::Resolve(m->getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
-            if (!(_collisionMasks[c0->layer] & (1u << c1->layer))) continue;
+            if (!(masks[c0->layer] & (1u << c1->layer))) continue;
             if (c0->body && c0->body == c1->body) continue;
             bool lowIs0 = c0->id < c1->id;
             Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from body 1 towards body 0
@@ -806,7 +805,13 @@ void PhysicsWorld::Notify() {
     }
     std::stable_sort(samples.begin(), samples.end(),
                      [](const ContactSample& a, const ContactSample& b) { return a.key < b.key; });
+    return samples;
+}
 
+// The pairs that start touching (enter) and those that stop (exit) against what touched after
+// the last step, which is replaced by what touches now. Exits come first.
+std::vector<PendingNotice> CompareWithTouching(PhysicsWorld::Impl& impl,
+                                               const std::vector<ContactSample>& samples) {
     std::vector<uint64_t> now, sampled;
     std::vector<PendingNotice> enters;
     for (size_t i = 0; i < samples.size();) {
@@ -863,7 +868,11 @@ void PhysicsWorld::Notify() {
     std::sort(now.begin(), now.end());
     impl.touching = std::move(now);
     for (auto& e : enters) notices.push_back(std::move(e));
+    return notices;
+}
 
+// Each side's listeners hear of the other, while both colliders still exist.
+void Deliver(const std::vector<PendingNotice>& notices) {
     for (const PendingNotice& n : notices) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? n.a.get() : n.b.get();
@@ -892,6 +901,12 @@ void PhysicsWorld::Notify() {
             }
         }
     }
+}
+
+}  // namespace
+
+void PhysicsWorld::Notify() {
+    Deliver(CompareWithTouching(*_impl, CollectContacts(*_impl, _collisionMasks)));
 }
 
 // ---------------------------------------------------------------- queries
