@@ -1,3 +1,4 @@
+// Sections: Index, Loading, Templates, Scenes.
 #include "engine/assets/catalogue.h"
 
 #include <filesystem>
@@ -121,7 +122,7 @@ bool IsAssetKindKnown(std::string_view kind) {
     return AllKinds().kinds.count(std::string(kind)) > 0;
 }
 
-// ---- index ----------------------------------------------------------------------------------
+// [SECTION] Index
 
 AssetCatalogue::AssetCatalogue(std::string folder) : _folder(std::move(folder)) {
     LiveCatalogues().push_back(this);
@@ -224,7 +225,7 @@ std::vector<const AssetEntry*> AssetCatalogue::Resolve(std::string_view key) con
     return out;
 }
 
-// ---- loading --------------------------------------------------------------------------------
+// [SECTION] Loading
 
 Asset* AssetCatalogue::LoadEntry(const AssetEntry& entry, std::string* error) {
     auto it = _loaded.find(entry.address);
@@ -271,7 +272,7 @@ int AssetCatalogue::ReferenceCount(std::string_view address) const {
     return it == _loaded.end() ? 0 : it->second->_references;
 }
 
-// ---- templates ------------------------------------------------------------------------------
+// [SECTION] Templates
 
 GameObject* AssetCatalogue::BuildInstance(std::string_view address, Transform* parent,
                                           std::string* error) {
@@ -353,7 +354,7 @@ size_t AssetCatalogue::instanceCount() const {
     return n;
 }
 
-// ---- scenes ---------------------------------------------------------------------------------
+// [SECTION] Scenes
 
 SceneInstance AssetCatalogue::LoadScene(std::string_view address, LoadSceneMode mode,
                                         bool setActive) {

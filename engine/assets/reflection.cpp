@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// ---- ReadContext --------------------------------------------------------------------------------
+// [SECTION] ReadContext
 
 std::string ReadContext::PointerOf(const Path& path) {
     std::string out;
@@ -43,7 +43,7 @@ void ReadContext::RunAfterResolve() {
     for (auto& step : steps) step();
 }
 
-// ---- TypeInfo and the registry ------------------------------------------------------------------
+// [SECTION] TypeInfo and the registry
 
 const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     // Last declaration wins so a derived class may redeclare a base field.
@@ -130,7 +130,7 @@ bool ReadFields(const TypeInfo& info, void* self, const Value& object, ReadConte
     return true;
 }
 
-// ---- codecs -------------------------------------------------------------------------------------
+// [SECTION] Codecs
 
 namespace detail {
 

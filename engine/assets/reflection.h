@@ -37,6 +37,8 @@
 // class must be registered with RegisterType. Enumerations are read by name when an
 // `EnumNames(E)` function is found next to them (see EnumName below); other types can be taught
 // by specialising FieldCodec<T> (see game/savedata/SerializedDictionary.h).
+//
+// Sections: Reading context, Type information, Field codecs, The registration builder.
 #pragma once
 
 #include <array>
@@ -64,7 +66,7 @@ namespace engine {
 
 class AssetCatalogue;
 
-// ---- reading context ---------------------------------------------------------------------------
+// [SECTION] Reading context
 
 // State of one file being read: where we are (a JSON pointer), the first fault, references to
 // objects of the same file waiting for every object to exist, and steps to run after them.
@@ -138,7 +140,7 @@ private:
     std::vector<std::function<void()>> _afterResolve;
 };
 
-// ---- type information --------------------------------------------------------------------------
+// [SECTION] Type information
 
 struct FieldInfo {
     std::string name;
@@ -226,7 +228,7 @@ bool RegisterType() {
 bool ReadFields(const TypeInfo& info, void* self, const Value& object, ReadContext& ctx,
                 std::span<const std::string_view> skip = {});
 
-// ---- field codecs ------------------------------------------------------------------------------
+// [SECTION] Field codecs
 
 template <class T>
 struct FieldCodec;  // no codec for this type: teach it by specialising FieldCodec<T>
@@ -538,7 +540,7 @@ struct FieldCodec<std::unique_ptr<T>> {
     }
 };
 
-// ---- the registration builder ------------------------------------------------------------------
+// [SECTION] The registration builder
 
 template <class T>
 class Reflector {

@@ -8,10 +8,9 @@
 //       { "id": "escort", "template": "ShipRaider", "position": [4, 0, 0],
 //         "overrides": { "hull/Mover": { "speed": 5 } } } ],
 //     "bindings": [
-//       { "event": "aim/Aimer.aimChangedEvent", "call": "hull/Mover.SetHeading" },   // event's
-//       args { "event": "aim/Aimer.firedEvent", "call": "hull/Mover.Stop" },              // no
-//       argument { "event": "aim/Aimer.firedEvent", "call": "hull/Mover.SetSpeed", "argument": 3 }
-//       ] }
+//       { "event": "aim/Aimer.aimChangedEvent", "call": "hull/Mover.SetHeading" },  // its args
+//       { "event": "aim/Aimer.firedEvent", "call": "hull/Mover.Stop" },             // none
+//       { "event": "aim/Aimer.firedEvent", "call": "hull/Mover.SetSpeed", "argument": 3 } ] }
 //
 // Every member is optional but "objects". A template holds exactly one root object. Ids are
 // unique within one file; references name them ("hull", or "hull/Mover" for a component).

@@ -1,3 +1,4 @@
+// Sections: Vector2, Vector3, Quaternion, Color, Matrix4x4.
 #include "engine/core/math.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
-// ---- Vector2 -------------------------------------------------------------------------------
+// [SECTION] Vector2
 
 Vector2 Vector2::normalized() const {
     float m = magnitude();
@@ -49,7 +50,7 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v;
 }
 
-// ---- Vector3 -------------------------------------------------------------------------------
+// [SECTION] Vector3
 
 Vector3 Vector3::normalized() const {
     float m = magnitude();
@@ -118,7 +119,7 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
-// ---- Quaternion ----------------------------------------------------------------------------
+// [SECTION] Quaternion
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
@@ -280,7 +281,7 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
-// ---- Color ---------------------------------------------------------------------------------
+// [SECTION] Color
 
 Color Color::Lerp(Color a, Color b, float t) {
     t = Mathf::Clamp01(t);
@@ -311,7 +312,7 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     return true;
 }
 
-// ---- Matrix4x4 -----------------------------------------------------------------------------
+// [SECTION] Matrix4x4
 
 Matrix4x4 Matrix4x4::Translate(Vector3 t) {
     Matrix4x4 r;

@@ -1,3 +1,4 @@
+// Sections: Scenes, Objects, Lifecycle, Frame, Destruction.
 #include "engine/core/world.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ size_t ComponentRegistryBase::NextId() {
     return next++;
 }
 
-// ---- scenes --------------------------------------------------------------------------------
+// [SECTION] Scenes
 
 Scene* World::CreateScene(std::string name) {
     _scenes.push_back(std::make_unique<Scene>(*this, std::move(name)));
@@ -63,7 +64,7 @@ void World::UnloadScene(Scene* scene) {
     }
 }
 
-// ---- objects -------------------------------------------------------------------------------
+// [SECTION] Objects
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -109,7 +110,7 @@ World::ConstructionScope::~ConstructionScope() {
     _world.ComeAlive(constructed);
 }
 
-// ---- lifecycle -----------------------------------------------------------------------------
+// [SECTION] Lifecycle
 
 void World::Register(Component* component) {
     component->_sequence = _nextSequence++;
@@ -183,7 +184,7 @@ void World::EnableChanged(Component* c) {
     }
 }
 
-// ---- frame ---------------------------------------------------------------------------------
+// [SECTION] Frame
 
 bool World::InUpdateOrder(const Component* a, const Component* b) {
     if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
@@ -266,7 +267,7 @@ void World::Step(float unscaledDeltaTime) {
     SortIfNeeded();
 }
 
-// ---- destruction ---------------------------------------------------------------------------
+// [SECTION] Destruction
 
 void World::FlushDestroyed() {
     std::vector<GameObject*> doomedObjects;

@@ -1,6 +1,6 @@
 // Navigation mesh over Recast (building) and Detour (queries).
 //
-// Sections: shapes, building, queries, triangulation and debug lines.
+// Sections: Shapes, Building, Queries, Triangulation and debug lines.
 //
 // The build rasterises only the sea plane, erodes it by the agent radius (which pulls the mesh
 // back from the sea's edge), then removes every cell whose centre lies on an island or within
@@ -17,7 +17,7 @@
 
 namespace engine {
 
-// ---------------------------------------------------------------- shapes
+// [SECTION] Shapes
 
 NavIsland NavIsland::Circle(Vector2 centre, float radius, int segments) {
     NavIsland island;
@@ -88,7 +88,7 @@ constexpr int kMaxCorners = 256;
 
 }  // namespace
 
-// ---------------------------------------------------------------- building
+// [SECTION] Building
 
 struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;
@@ -283,7 +283,7 @@ int NavMesh::polygonCount() const {
     return tile && tile->header ? tile->header->polyCount : 0;
 }
 
-// ---------------------------------------------------------------- queries
+// [SECTION] Queries
 
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) const {
     path.Clear();
@@ -347,7 +347,7 @@ bool NavMesh::SamplePosition(Vector3 position, float maxDistance, Vector3& hit) 
     return true;
 }
 
-// ---------------------------------------------------------------- triangulation, debug lines
+// [SECTION] Triangulation and debug lines
 
 NavMeshTriangulation NavMesh::CalculateTriangulation() const {
     NavMeshTriangulation out;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// ---- enumerations -------------------------------------------------------------------------------
+// [SECTION] Enumerations
 
 std::span<const EnumName<ForceMode>> EnumNames(ForceMode) {
     static constexpr EnumName<ForceMode> names[] = {{"Force", ForceMode::Force},
@@ -45,8 +45,7 @@ std::span<const EnumName<ColliderType>> EnumNames(ColliderType) {
     return names;
 }
 
-// ---- codecs
-// ----------------------------------------------------------------------------------------
+// [SECTION] Codecs
 
 namespace {
 bool ReadLayerName(const Value& v, int& layer, ReadContext& ctx) {
@@ -104,8 +103,7 @@ bool FieldCodec<RigidbodyConstraints>::Read(const Value& v, RigidbodyConstraints
     return true;
 }
 
-// ---- components
-// ----------------------------------------------------------------------------------
+// [SECTION] Components
 
 void Rigidbody::Reflect(Reflector<Rigidbody>& r) {
     r.Name("Rigidbody")

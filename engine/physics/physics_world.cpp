@@ -1,7 +1,7 @@
 // The physics world over Bullet.
 //
-// Sections: records and conversions, broadphase filter, lifetime and registration, rebuilding
-// shapes and bodies, placement sync, stepping, contacts and notifications, queries, debug lines.
+// Sections: Broadphase filter, Lifetime and registration, Rebuilding, Stepping, Contacts and
+// notifications, Queries, Debug lines.
 //
 // Every Bullet object carries a Tag as its user pointer. A body is one btRigidBody whose shape is
 // a compound of its solid colliders (child index = position in `solids`). Static colliders and
@@ -109,7 +109,7 @@ using physics_detail::ColliderRecord;
 using physics_detail::Tag;
 using namespace physics_detail;
 
-// ---------------------------------------------------------------- broadphase filter
+// [SECTION] Broadphase filter
 
 struct PhysicsWorld::Impl {
     struct Filter : btOverlapFilterCallback {
@@ -188,7 +188,7 @@ struct PhysicsWorld::Impl {
     }
 };
 
-// ---------------------------------------------------------------- lifetime and registration
+// [SECTION] Lifetime and registration
 
 namespace {
 PhysicsWorld* s_current = nullptr;
@@ -350,7 +350,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     return _record && _record->body ? _record->body->rb : nullptr;
 }
 
-// ---------------------------------------------------------------- rebuilding
+// [SECTION] Rebuilding
 
 namespace {
 
@@ -572,7 +572,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
     b.inWorld = true;
 }
 
-// ---------------------------------------------------------------- stepping
+// [SECTION] Stepping
 
 namespace {
 Vector3 Freeze(Vector3 v, uint32_t constraints, uint32_t xBit) {
@@ -685,7 +685,7 @@ void PhysicsWorld::Step(float dt) {
     Notify();
 }
 
-// ---------------------------------------------------------------- contacts and notifications
+// [SECTION] Contacts and notifications
 
 namespace {
 
@@ -909,7 +909,7 @@ void PhysicsWorld::Notify() {
     Deliver(CompareWithTouching(*_impl, CollectContacts(*_impl, _collisionMasks)));
 }
 
-// ---------------------------------------------------------------- queries
+// [SECTION] Queries
 
 namespace {
 
@@ -1037,7 +1037,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     return true;
 }
 
-// ---------------------------------------------------------------- debug lines
+// [SECTION] Debug lines
 
 void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out) {
     Prepare();

@@ -1,7 +1,6 @@
 // The OpenGL 3.3 core backend.
 //
-// Sections: shaders, GPU resources (programs, meshes, textures), frame targets, scene walk,
-// passes (sky, meshes, sea, particles, canvas, overlay), capture and present.
+// Sections: Shaders, GPU resources, Frame targets, Scene walk, Passes, Capture and present.
 #include <epoxy/gl.h>
 #include <imgui.h>
 
@@ -29,7 +28,7 @@ namespace engine {
 
 namespace {
 
-// ---------------------------------------------------------------- shaders
+// [SECTION] Shaders
 
 // Shared by the vertex stages that fog.
 const char* kFogGlsl = R"(
@@ -471,7 +470,7 @@ private:
     long long _frames = 0;
 };
 
-// ---------------------------------------------------------------- GPU resources
+// [SECTION] GPU resources
 
 void ConfigureMeshAttributes() {
     glEnableVertexAttribArray(0);
@@ -669,7 +668,7 @@ void GlRenderer::Sweep() {
     }
 }
 
-// ---------------------------------------------------------------- frame targets
+// [SECTION] Frame targets
 
 void GlRenderer::OnResize() {
     if (!_mesh.id) return;  // not initialised yet
@@ -711,7 +710,7 @@ void GlRenderer::OnResize() {
     _hasFrame = false;
 }
 
-// ---------------------------------------------------------------- scene walk
+// [SECTION] Scene walk
 
 void GlRenderer::Render(World& world) {
     if (_context) _context->MakeCurrent();
@@ -866,7 +865,7 @@ void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
     image.Touch();
 }
 
-// ---------------------------------------------------------------- passes
+// [SECTION] Passes
 
 void GlRenderer::DrawSky(Camera& camera) {
     glEnable(GL_DEPTH_TEST);
@@ -1199,7 +1198,7 @@ void GlRenderer::DrawOverlay() {
     glEnable(GL_DEPTH_TEST);
 }
 
-// ---------------------------------------------------------------- capture and present
+// [SECTION] Capture and present
 
 bool GlRenderer::Capture(Image& out) {
     if (!_hasFrame) {

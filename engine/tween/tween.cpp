@@ -1,3 +1,4 @@
+// Sections: Core timing, Sequence cores, Value tweens, Handle, Sequences, Factories.
 #include "engine/tween/tween.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ float EvaluateEase(Ease ease, float t) {
 
 namespace detail {
 
-// ---- core timing -----------------------------------------------------------------------------
+// [SECTION] Core timing
 
 bool TweenCore::GotoTime(float time) {
     elapsed = time;
@@ -144,7 +145,7 @@ void TweenCore::Release() {
     onKill = nullptr;
 }
 
-// ---- sequences -------------------------------------------------------------------------------
+// [SECTION] Sequence cores
 
 void SequenceCore::Release() {
     TweenCore::Release();
@@ -220,7 +221,7 @@ void Register(const std::shared_ptr<TweenCore>& core) {
     if (TweenRunner* runner = TweenRunner::Get()) runner->Add(core);
 }
 
-// ---- value tweens ----------------------------------------------------------------------------
+// [SECTION] Value tweens
 
 namespace {
 float Distance(float a) { return std::fabs(a); }
@@ -304,7 +305,7 @@ Tween LinkTo(Tween tween, Transform& transform, const GameObject* owner) {
 }  // namespace
 }  // namespace detail
 
-// ---- handle ----------------------------------------------------------------------------------
+// [SECTION] Handle
 
 Tween& Tween::SetEase(Ease ease) {
     if (_core) _core->ease = ease;
@@ -385,7 +386,7 @@ Task<void> WaitForTween(std::shared_ptr<detail::TweenCore> core) {
 
 Task<void> Tween::AwaitCompletion() const { return WaitForTween(_core); }
 
-// ---- sequences -------------------------------------------------------------------------------
+// [SECTION] Sequences
 
 Sequence NewSequence() {
     auto core = std::make_shared<detail::SequenceCore>();
@@ -432,7 +433,7 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     return *this;
 }
 
-// ---- factories -------------------------------------------------------------------------------
+// [SECTION] Factories
 
 Tween To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
     return detail::MakeValue<float>(std::move(g), std::move(s), end, duration);

@@ -120,7 +120,7 @@ private:
 };
 Sequence NewSequence();
 
-// ---- generic tweens on a getter and a setter
+// [SECTION] Generic tweens on a getter and a setter
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration);
 // Intermediate values are rounded to the nearest integer (halves to even).
@@ -138,7 +138,7 @@ Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
 // Calls `callback` after `delay` seconds.
 Tween DelayedCall(float delay, std::function<void()> callback);
 
-// ---- transform shortcuts (linked to the transform's object, targeted at the transform)
+// [SECTION] Transform shortcuts (linked to the transform's object, targeted at the transform)
 Tween Move(Transform& transform, Vector3 end, float duration);
 Tween LocalMove(Transform& transform, Vector3 end, float duration);
 Tween Scale(Transform& transform, Vector3 end, float duration);

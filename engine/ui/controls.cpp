@@ -1,3 +1,4 @@
+// Sections: Canvas group, Vertical layout, Button, Toggle, Scroll view, World label.
 #include "engine/ui/controls.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace engine::ui {
 
-// ---- canvas group ----------------------------------------------------------------------------
+// [SECTION] Canvas group
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
     std::vector<CanvasGroup*> groups;
@@ -26,7 +27,7 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
     return true;
 }
 
-// ---- vertical layout -------------------------------------------------------------------------
+// [SECTION] Vertical layout
 
 namespace {
 template <class F>
@@ -74,7 +75,7 @@ void VerticalLayoutGroup::ArrangeChildren(const Rect& rect) {
     });
 }
 
-// ---- button ----------------------------------------------------------------------------------
+// [SECTION] Button
 
 void Button::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -113,7 +114,7 @@ void Button::OnPointerClick(const PointerEventData& e) {
 
 void Button::OnDisable() { SetPressed(false); }
 
-// ---- toggle ----------------------------------------------------------------------------------
+// [SECTION] Toggle
 
 void Toggle::SetIsOn(bool on) {
     if (on == _isOn) return;
@@ -141,7 +142,7 @@ void Toggle::OnPointerClick(const PointerEventData& e) {
     onClick.Invoke();
 }
 
-// ---- scroll view -----------------------------------------------------------------------------
+// [SECTION] Scroll view
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = _viewport.get()) return v;
@@ -287,7 +288,7 @@ Vector2 GetSnapToPositionToBringChildIntoView(const ScrollRect& scroll,
             Mathf::Clamp(-(vp.y + cp.y), view.y / 2 - size.y, -view.y / 2)};
 }
 
-// ---- world label -----------------------------------------------------------------------------
+// [SECTION] World label
 
 bool WorldSpaceLabel::Refresh() {
     RectTransform* rt = GetComponent<RectTransform>();

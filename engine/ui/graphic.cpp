@@ -1,3 +1,4 @@
+// Sections: Sink, Graphic, Image, Raw image.
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 namespace engine::ui {
 
-// ---- sink ------------------------------------------------------------------------------------
+// [SECTION] Sink
 
 UiMeshSink::UiMeshSink(CanvasDrawList& out, Vector2 origin, Vector2 axisX, Vector2 axisY,
                        float alpha, bool clipped, CanvasClipRect clip)
@@ -77,7 +78,7 @@ void UiMeshSink::Quad(Vector2 min, Vector2 max, Vector2 uvTL, Vector2 uvBR, Colo
     Triangle(a, c, d);
 }
 
-// ---- graphic ---------------------------------------------------------------------------------
+// [SECTION] Graphic
 
 RectTransform* Graphic::rectTransform() const {
     if (!_rect) _rect = GetComponent<RectTransform>();
@@ -88,7 +89,7 @@ void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-// ---- image -----------------------------------------------------------------------------------
+// [SECTION] Image
 
 namespace {
 struct Cut {
@@ -293,7 +294,7 @@ void Image::PopulateRadial(UiMeshSink& sink, const Rect& r) const {
     }
 }
 
-// ---- raw image -------------------------------------------------------------------------------
+// [SECTION] Raw image
 
 void RawImage::Populate(UiMeshSink& sink, const Rect& r) const {
     sink.SetTexture(_texture);

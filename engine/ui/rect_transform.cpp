@@ -164,7 +164,7 @@ void RectTransform::SetCanvasPosition(Vector2 p) {
     t.SetPosition(world);
 }
 
-// ---- helpers ---------------------------------------------------------------------------------
+// [SECTION] Helpers
 
 void SetFullScreen(RectTransform* rect) {
     if (!rect) return;

@@ -118,7 +118,7 @@ private:
     Authored<float> _authoredRotation;
 };
 
-// ---- layout helpers the screens use
+// [SECTION] Layout helpers the screens use
 
 // Anchors (0, 0)–(1, 1), no size change, no offset: fills its parent. Null is ignored.
 void SetFullScreen(RectTransform* rect);

@@ -1,3 +1,4 @@
+// Sections: Parsing, Layout, Component.
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace engine::ui {
 
-// ---- parsing ---------------------------------------------------------------------------------
+// [SECTION] Parsing
 
 namespace {
 // One code point from UTF-8; malformed bytes come out as U+FFFD, one byte at a time.
@@ -128,7 +129,7 @@ std::vector<RichItem> ParseRichText(std::string_view text, Color baseColor, floa
     return out;
 }
 
-// ---- layout ----------------------------------------------------------------------------------
+// [SECTION] Layout
 
 namespace {
 constexpr float kSpriteHeight = 1.1f;  // ems
@@ -232,7 +233,7 @@ TextLayout LayoutRichText(const std::vector<RichItem>& items, Font& font, const 
     return layout;
 }
 
-// ---- component -------------------------------------------------------------------------------
+// [SECTION] Component
 
 int Text::characterCount() const {
     int count = 0;

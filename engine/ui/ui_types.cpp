@@ -12,7 +12,7 @@
 
 namespace engine::ui {
 
-// ---- enumerations by name
+// [SECTION] Enumerations by name
 
 inline std::span<const EnumName<ImageType>> EnumNames(ImageType) {
     static constexpr EnumName<ImageType> names[] = {{"Simple", ImageType::Simple},

@@ -1,3 +1,4 @@
+// Sections: Giving and taking, Unlock tags, Currencies, Ships, Reputation.
 #include "game/defs/InventoryDefs.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void InventoryDefs::ClearInfos() {
     _retired.clear();
 }
 
-// ---- giving and taking
+// [SECTION] Giving and taking
 
 RewardData InventoryDefs::GiveReward(const RewardInfo& rewardInfo, eInventoryEntrySource source) {
     RewardData data(&rewardInfo);
@@ -106,7 +107,7 @@ std::optional<InventoryEntryData> InventoryDefs::TakeEntry(const IInventoryEntry
     return entryInfo->Take(source);
 }
 
-// ---- unlock tags
+// [SECTION] Unlock tags
 
 void InventoryDefs::AcquireUnlockTag(const std::string& tag) {
     InventorySaveData* inventory = DefsServices::inventory();
@@ -118,7 +119,7 @@ bool InventoryDefs::IsUnlockTagAcquired(const std::string& tag) {
     return inventory && inventory->IsUnlockTagAcquired(tag);
 }
 
-// ---- currencies
+// [SECTION] Currencies
 
 InventoryCurrencyData* InventoryDefs::GetCurrencyData(const std::string& id) {
     InventorySaveData* inventory = DefsServices::inventory();
@@ -161,7 +162,7 @@ void InventoryDefs::TrackCurrencyAnalytics() {
                                   GetCurrencyDataAmount(kCurrencyGoldId));
 }
 
-// ---- ships
+// [SECTION] Ships
 
 InventoryUnitData* InventoryDefs::GetUnitData(const std::string& unitId) {
     InventorySaveData* inventory = DefsServices::inventory();
@@ -254,7 +255,7 @@ bool InventoryDefs::IsAnyAvailableUnitPurchaseOrUpgradeAffordable() {
     return false;
 }
 
-// ---- reputation
+// [SECTION] Reputation
 
 const ReputationLevelInfo* InventoryDefs::GetReputationLevelInfo(int level) {
     auto it = _reputationLevelInfos.find(level);

@@ -27,7 +27,7 @@ std::optional<std::string> InventoryEntryData::GetValueText() const {
     }
 }
 
-// ---- currency
+// [SECTION] Currency
 
 std::string InventoryEntryCurrencyInfo::GetIconAssetNameStatic(const std::string& currencyId,
                                                                bool isActivated, eSize size) {
@@ -58,7 +58,7 @@ bool InventoryEntryCurrencyInfo::TryCombine(const IInventoryEntryInfo& other) {
     return true;
 }
 
-// ---- reputation experience
+// [SECTION] Reputation experience
 
 std::string InventoryEntryReputationXpInfo::GetIconAssetNameStatic(bool isActivated, eSize size) {
     return IconName("IconReputation", isActivated, size);
@@ -84,7 +84,7 @@ bool InventoryEntryReputationXpInfo::TryCombine(const IInventoryEntryInfo& other
     return true;
 }
 
-// ---- ship
+// [SECTION] Ship
 
 std::optional<std::string> InventoryEntryUnitInfo::GetTitleText() const {
     return TextDefs::GetText(eTextType::Unit, "General", "RewardTitle");
@@ -111,7 +111,7 @@ InventoryEntryData InventoryEntryUnitInfo::Give(eInventoryEntrySource source) co
     return InventoryEntryData(*this, 1, source);
 }
 
-// ---- ship level
+// [SECTION] Ship level
 
 std::optional<std::string> InventoryEntryUnitLevelInfo::GetTitleText() const {
     return TextDefs::GetText(eTextType::Unit, "General", "RewardLevelTitle");
@@ -141,7 +141,7 @@ bool InventoryEntryUnitLevelInfo::TryCombine(const IInventoryEntryInfo& other) {
     return true;
 }
 
-// ---- stat level
+// [SECTION] Stat level
 
 std::optional<InventoryEntryData> InventoryEntryUnitStatLevelInfo::Take(
     eInventoryEntrySource) const {
@@ -162,7 +162,7 @@ bool InventoryEntryUnitStatLevelInfo::TryCombine(const IInventoryEntryInfo& othe
     return true;
 }
 
-// ---- unlock tag
+// [SECTION] Unlock tag
 
 std::optional<std::string> InventoryEntryUnlockTagInfo::GetTitleText() const {
     const UnlockTagInfo* tag = InventoryDefs::GetUnlockTagInfo(tagId);

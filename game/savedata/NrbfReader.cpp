@@ -1,3 +1,4 @@
+// Sections: Bytes, Arena, Type information, Records.
 #include "game/savedata/NrbfReader.h"
 
 #include <cstring>
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    // ---- bytes
+    // [SECTION] Bytes
     void Need(size_t n) {
         if (_size - _pos < n) Fail("unexpected end of stream", _pos);
     }
@@ -84,7 +85,7 @@ private:
         return s;
     }
 
-    // ---- arena
+    // [SECTION] Arena
     void CountValues(size_t n) {
         _values += n;
         if (_values > _limits.maxValues) Fail("too many values", _pos);
@@ -100,7 +101,7 @@ private:
         return Register(_doc.NewString(std::move(s)), id, at);
     }
 
-    // ---- type information
+    // [SECTION] Type information
     PrimitiveType PrimitiveEnum() {
         size_t at = _pos;
         uint8_t b = Byte();
@@ -181,7 +182,7 @@ private:
         return v;
     }
 
-    // ---- records
+    // [SECTION] Records
     // One record: an object, array, string, reference or null. In an array, `nulls` takes the
     // count of a null run (ObjectNullMultiple); elsewhere those records are faults.
     Value Record(RecordType type, int depth, int32_t* nulls) {

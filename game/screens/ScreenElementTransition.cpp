@@ -33,7 +33,7 @@ engine::Task<void> ScreenElementTransition::RunTween(engine::Tween tween) {
     co_await tween.AwaitCompletion();
 }
 
-// ---- scale, on game time
+// [SECTION] Scale, on game time
 
 void ScreenUIScaleTransition::Awake() {
     _inScale = transform().localScale();
@@ -51,7 +51,7 @@ engine::Task<void> ScreenUIScaleTransition::ScaleTo(engine::Vector3 target) {
 engine::Task<void> ScreenUIScaleTransition::TransitionInAsync() { return ScaleTo(_inScale); }
 engine::Task<void> ScreenUIScaleTransition::TransitionOutAsync() { return ScaleTo(_outScale); }
 
-// ---- slides, on real time, never snapped to whole units
+// [SECTION] Slides, on real time, never snapped to whole units
 
 void ScreenUISlideTransition::Awake() {
     _rectTransform = GetComponent<engine::ui::RectTransform>();

@@ -31,7 +31,7 @@ private:
     std::vector<Color> _px;  // premultiplied
 };
 
-// ---- shapes (distances in unit coordinates of the image width)
+// [SECTION] Shapes (distances in unit coordinates of the image width)
 float Circle(Vector2 p, Vector2 c, float r);
 float Box(Vector2 p, Vector2 c, Vector2 half, float radius);
 float Segment(Vector2 p, Vector2 a, Vector2 b, float r);

@@ -1,3 +1,4 @@
+// Sections: Settings, Soundtrack and ambience, Effects, Listener.
 #include "game/platform/audio/AudioController.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ engine::GameObject* AudioController::MainCameraObject() const {
     return gameObject();
 }
 
-// ---- settings
+// [SECTION] Settings
 
 void AudioController::SetAudioStates() {
     SetSoundtrackVolume(_settings->soundtrackVolume());
@@ -157,7 +158,7 @@ void AudioController::SetAudioSnapshot(eAudioSnapshotType) {
     _currentAudioMixerSnapshot = _defaultMixerSnapshot;
 }
 
-// ---- soundtrack and ambience
+// [SECTION] Soundtrack and ambience
 
 void AudioController::PlayCrossfadeSoundtrack(eAudioSoundtrackName soundtrackName, float toVolume) {
     Clip clip = LoadAudioClip(AudioDefs::GetAssetKey(soundtrackName));
@@ -237,7 +238,7 @@ void AudioController::UnpauseAll() {
     UnpauseAmbient();
 }
 
-// ---- effects
+// [SECTION] Effects
 
 std::shared_ptr<AudioSample> AudioController::PlaySFX(eAudioSfxName clipName,
                                                       eAudioSfxPlayMode playMode, float volume,
@@ -355,7 +356,7 @@ void AudioController::UnpauseAllSFX() {
     for (auto& sample : _sfxs) sample->Unpause();
 }
 
-// ---- listener
+// [SECTION] Listener
 
 void AudioController::AttachAudioListener(engine::GameObject* object) {
     if (_audioListener) engine::Destroy(_audioListener.get());
