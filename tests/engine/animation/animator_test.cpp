@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "game/app/AnimatorEx.h"
 
 namespace {
 TEST(Animator, ParametersNotifyOnlyRealChanges) {
@@ -13,11 +12,10 @@ TEST(Animator, ParametersNotifyOnlyRealChanges) {
     std::vector<std::string> changes;
     animator->parameterChangedEvent.Subscribe([&](const std::string& n) { changes.push_back(n); });
 
-    auto* wrapper = ship->AddComponent<varnholt::AnimatorParameterWrapper>();
-    wrapper->SetBoolTrue("Sails");
-    wrapper->SetBoolTrue("Sails");
+    animator->SetBool("Sails", true);
+    animator->SetBool("Sails", true);
     EXPECT_TRUE(animator->GetBool("Sails"));
-    wrapper->SetBoolFalse("Sails");
+    animator->SetBool("Sails", false);
     EXPECT_FALSE(animator->GetBool("Sails"));
     animator->SetFloat("MovementSpeed", 0.5f);
     animator->SetFloat("MovementSpeed", 0.5f);
