@@ -25,11 +25,12 @@
 #include "engine/ui/pointer_input.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
-#include "game/setup/AutoPlayer.h"
 #include "game/app/CommandLine.h"
-#include "game/setup/GameTypes.h"
+#include "game/defs/DefinitionAddresses.h"
 #include "game/platform/PlatformController.h"
 #include "game/savedata/CheckSaves.h"
+#include "game/setup/AutoPlayer.h"
+#include "game/setup/GameTypes.h"
 
 int main(int argc, char** argv) {
     using namespace varnholt;
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
     if (options.checkAssets) {
         std::string dir =
             options.checkAssetsDir.empty() ? engine::ContentRoot::folder() : options.checkAssetsDir;
-        engine::AssetCheckResult check = engine::CheckAssets(dir);
-        std::printf("check-assets: %d assets, %d faults\n", check.assets, check.faults);
+        engine::AssetCheckResult check = engine::CheckAssets(dir, DefinitionAddressCheck());
+        std::printf("check-assets: %d assets, %d faults, %d addresses awaited\n", check.assets,
+                    check.faults, check.awaited);
         std::fflush(stdout);
         return check.faults == 0 ? 0 : 1;
     }

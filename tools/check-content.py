@@ -2,9 +2,13 @@
 """Checks the authored definition tables under assets/defs.
 
 Every JSON file must parse; every id one table names must exist in the table that owns it;
-every asset reference must name a definition file or an address listed in assets/README.md;
-stat tables need two entries or more; NPC balancing keys run 0..N-1; every text the screens ask
-for must be present, and the texts used as format strings must carry their placeholders.
+asset references name the definition files the rules expect (`varnholt --check-assets` resolves
+every address a table names);
+every text the screens ask for must be present, and the texts used as format strings must carry
+their placeholders. What the game's loaders check on the shipped tables
+(tests/game/defs/content_check_test.cpp: the tables load, the ids they name exist, stat tables
+have two ascending entries or more, NPC balancing keys run 0..N-1, the counts the game needs) is
+not checked again here.
 
 Usage: tools/check-content.py [REPO_ROOT]. Prints one line per fault and exits 1 on any fault.
 """
@@ -89,9 +93,6 @@ ONBOARDING_CLASSES = {
         {"_id", "_pointerAssetReference", "_pointerPositionOffset", "_textId", "_destroyOnClick"},
         {"_activateRequirementInfos"}),
 }
-OTHER_CLASSES = {"BattleRulesetPlunderInfo"}
-ALL_CLASSES = (set(ENTRY_CLASSES) | set(REQUIREMENT_CLASSES) | set(ATTACK_CLASSES) |
-               set(ONBOARDING_CLASSES) | OTHER_CLASSES)
 
 # ---------------------------------------------------------------- texts the code asks for
 
@@ -201,8 +202,7 @@ def where(address):
     return files[address][0] if address in files else address
 
 
-# Addresses created by the asset owners, listed in the README's address section.
-external = set()
+# Battle ids the tables may name before the battle table ships, listed in the README.
 battle_ids = set()
 try:
     with open(README, encoding="utf-8") as f:
@@ -212,45 +212,15 @@ try:
             if heading:
                 section = heading.group(1).strip().lower()
                 continue
-            tokens = re.findall(r"`([A-Za-z0-9_]+)`", line)
-            if section and section.startswith("addresses"):
-                external.update(tokens)
-            elif section and section.startswith("battle ids"):
-                battle_ids.update(t for t in tokens if t.startswith("Battle"))
+            if section and section.startswith("battle ids"):
+                battle_ids.update(t for t in re.findall(r"`([A-Za-z0-9_]+)`", line)
+                                  if t.startswith("Battle"))
 except OSError:
     fault("assets/README.md", "missing")
 
 
 def is_ref(value):
     return isinstance(value, dict) and set(value) == {"asset"} and isinstance(value["asset"], str)
-
-
-def walk(value, visit, path=""):
-    visit(value, path)
-    if isinstance(value, dict):
-        for k, v in value.items():
-            walk(v, visit, path + "/" + k)
-    elif isinstance(value, list):
-        for i, v in enumerate(value):
-            walk(v, visit, "%s/%d" % (path, i))
-
-
-# Every asset reference resolves; every type tag names a known class.
-for address, (rel, data) in files.items():
-    def visit(value, path, rel=rel):
-        if is_ref(value):
-            target = value["asset"]
-            if target not in files and target not in external:
-                fault(rel + "#" + path, "asset %r is neither a definition file nor listed in "
-                      "assets/README.md" % target)
-        elif isinstance(value, dict):
-            if "$type" in value and hkey(value["$type"]) not in ALL_CLASSES:
-                fault(rel + "#" + path, "unknown $type %r" % value["$type"])
-            if "worldTemplateReferenceId" in value:
-                t = value["worldTemplateReferenceId"]
-                if not isinstance(t, str) or (t not in files and t not in external):
-                    fault(rel + "#" + path, "template %r is not listed in assets/README.md" % t)
-    walk(data, visit)
 
 
 def deref(value, where_, kind):
@@ -378,8 +348,6 @@ for i, d in enumerate(dialogues):
         if not isinstance(line, dict):
             fault(lw, "line is not a record")
             continue
-        if line.get("characterId") not in character_ids:
-            fault(lw, "unknown characterId %r" % line.get("characterId"))
         tid = line.get("textId")
         if not isinstance(tid, str) or not tid:
             fault(lw, "line without a textId")
@@ -402,8 +370,6 @@ for i, c in enumerate(currencies):
         else:
             hard_caps[c["id"]] = cap
         need("Currency", c["id"], "Name", "currency entries")
-if "CurrencyGold" not in currency_ids:
-    fault(where("CurrencyInfo"), "the code names the currency 'CurrencyGold'; it is missing")
 
 tags = table("UnlockTagInfo", "table")
 tag_ids = ids_of(tags, "UnlockTagInfo")
@@ -415,8 +381,6 @@ for i, t in enumerate(tags):
         fault(w, "type must be one of %s" % UNLOCK_TAG_TYPES)
     if not isinstance(t.get("iconAssetId"), str) or not t["iconAssetId"]:
         fault(w, "tag without an iconAssetId")
-    elif t["iconAssetId"] not in external:
-        fault(w, "icon %r is not listed in assets/README.md" % t["iconAssetId"])
     need("UnlockTag", t.get("id"), "Name", "unlock tag entries")
 
 reputation = table("ReputationLevelInfo", "table")
@@ -429,8 +393,6 @@ for i, r in enumerate(reputation):
     rep_levels.append(r["level"])
 if rep_levels != list(range(1, len(rep_levels) + 1)):
     fault(where("ReputationLevelInfo"), "levels must run 1..N in order, got %s" % rep_levels)
-if len(rep_levels) < 20:
-    fault(where("ReputationLevelInfo"), "needs 20 reputation levels, has %d" % len(rep_levels))
 max_rep = max(rep_levels) if rep_levels else 0
 
 # ---------------------------------------------------------------- units
@@ -466,8 +428,6 @@ special_assets = resolve_list("_specialInfos", "UnitSpecialUserInfo")
 unit_ids = ids_of([d for _, d in unit_assets], "UnitDefsInfo", "_id")
 weapon_ids = {hkey(d.get("_id")): a for a, d in weapon_assets}
 special_ids = {hkey(d.get("_id")): a for a, d in special_assets}
-if len(unit_assets) < 5:
-    fault(W_UD, "needs five user ships, has %d" % len(unit_assets))
 for uid in unit_ids:
     need("Unit", uid, "Name", "shipyard and unit entries")
 for sid in special_ids:
@@ -522,16 +482,12 @@ def check_stat_table(address, data, kind, for_user, unit_level_max=None, first_l
     if not isinstance(infos, list):
         fault(w, "needs _levelInfos, an array")
         return []
-    if len(infos) < 2:
-        fault(w, "a stat table needs at least two entries, has %d" % len(infos))
     levels = []
     for i, e in enumerate(infos):
         ew = "%s#/_levelInfos/%d" % (w, i)
         if not isinstance(e, dict) or not isinstance(e.get("level"), int):
             fault(ew, "entry without an integer level")
             continue
-        if levels and e["level"] <= levels[-1]:
-            fault(ew, "levels must ascend")
         levels.append(e["level"])
         if not isinstance(e.get("requirementUnitLevel"), int):
             fault(ew, "entry without an integer requirementUnitLevel")
@@ -661,13 +617,6 @@ for address, sp in special_assets:
 
 pairs = pairs_of(npc, "_npcLevelBalancing", W_UD + "#/_npc")
 if pairs:
-    keys = [hkey(p.get("key")) for p in pairs]
-    if sorted(k for k in keys if isinstance(k, int)) != list(range(len(pairs))) or \
-            len(set(keys)) != len(keys):
-        fault(W_UD + "#/_npc/_npcLevelBalancing", "keys must run 0..N-1 without gaps, got %s" % keys)
-    if len(pairs) - 1 < max_rep:
-        fault(W_UD + "#/_npc/_npcLevelBalancing",
-              "no key for reputation levels above %d (top level %d)" % (len(pairs) - 1, max_rep))
     for p in pairs:
         if not isinstance(p.get("value"), int) or p["value"] < 1:
             fault(W_UD + "#/_npc/_npcLevelBalancing", "every value must be an NPC level >= 1")
@@ -771,8 +720,6 @@ for i, r in enumerate(reputation):
         continue
     for j, e in enumerate(entries):
         note_entry(e, "%s/rewardInfo/inventoryEntryInfos/%d" % (w, j))
-    if "overrideIconAsset" in r and hkey(r["overrideIconAsset"]) not in external:
-        fault(w, "overrideIconAsset %r is not listed in assets/README.md" % r["overrideIconAsset"])
 
 # ---------------------------------------------------------------- onboarding steps
 

@@ -15,4 +15,9 @@ std::string ResourceDefs::GetIconResourceActivatedAppend(bool isActivated) {
     return isActivated ? "" : kDeactiveAppendId;
 }
 
+std::string ResourceDefs::GetIconResourceName(const std::string& stem, bool isActivated,
+                                              eSize size) {
+    return stem + GetSizePathName(size) + GetIconResourceActivatedAppend(isActivated);
+}
+
 }  // namespace varnholt

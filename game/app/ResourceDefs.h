@@ -17,6 +17,8 @@ public:
     static std::string GetSizePathName(eSize size);
     // Empty when activated, "Deactive" when not.
     static std::string GetIconResourceActivatedAppend(bool isActivated);
+    // An icon's sprite: stem, size, then the inactive mark ("IconReputationSmallDeactive").
+    static std::string GetIconResourceName(const std::string& stem, bool isActivated, eSize size);
 };
 
 }  // namespace varnholt

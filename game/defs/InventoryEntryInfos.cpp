@@ -12,13 +12,6 @@ namespace varnholt {
 
 std::string InventoryNumberText(int value);
 
-namespace {
-std::string IconName(const std::string& stem, bool isActivated, eSize size) {
-    return stem + ResourceDefs::GetSizePathName(size) +
-           ResourceDefs::GetIconResourceActivatedAppend(isActivated);
-}
-}  // namespace
-
 std::optional<std::string> InventoryEntryData::GetValueText() const {
     switch (_info->GetEntryType()) {
         case eInventoryEntryType::Currency:
@@ -31,7 +24,7 @@ std::optional<std::string> InventoryEntryData::GetValueText() const {
 
 std::string InventoryEntryCurrencyInfo::GetIconAssetNameStatic(const std::string& currencyId,
                                                                bool isActivated, eSize size) {
-    return IconName("Icon" + currencyId, isActivated, size);
+    return ResourceDefs::GetIconResourceName("Icon" + currencyId, isActivated, size);
 }
 std::optional<std::string> InventoryEntryCurrencyInfo::GetTitleText() const {
     return TextDefs::GetText(eTextType::Currency, currencyId, "Name");
@@ -61,7 +54,7 @@ bool InventoryEntryCurrencyInfo::TryCombine(const IInventoryEntryInfo& other) {
 // [SECTION] Reputation experience
 
 std::string InventoryEntryReputationXpInfo::GetIconAssetNameStatic(bool isActivated, eSize size) {
-    return IconName("IconReputation", isActivated, size);
+    return ResourceDefs::GetIconResourceName("IconReputation", isActivated, size);
 }
 std::optional<std::string> InventoryEntryReputationXpInfo::GetTitleText() const {
     return TextDefs::GetText(eTextType::General, eTextGeneral::Shared, "ReputationXpTitle");
@@ -122,7 +115,7 @@ std::optional<std::string> InventoryEntryUnitLevelInfo::GetValueText() const {
     return TextFormat::Format(*format, {unitLevel});
 }
 std::string InventoryEntryUnitLevelInfo::GetIconAssetName(bool isActivated, eSize size) const {
-    return IconName("IconUnitUpgrade", isActivated, size);
+    return ResourceDefs::GetIconResourceName("IconUnitUpgrade", isActivated, size);
 }
 std::optional<InventoryEntryData> InventoryEntryUnitLevelInfo::Take(eInventoryEntrySource) const {
     return std::nullopt;
@@ -175,7 +168,8 @@ std::optional<std::string> InventoryEntryUnlockTagInfo::GetValueText() const {
 }
 std::string InventoryEntryUnlockTagInfo::GetIconAssetName(bool isActivated, eSize size) const {
     const UnlockTagInfo* tag = InventoryDefs::GetUnlockTagInfo(tagId);
-    return IconName(tag ? tag->iconAssetId : std::string(), isActivated, size);
+    return ResourceDefs::GetIconResourceName(tag ? tag->iconAssetId : std::string(), isActivated,
+                                             size);
 }
 std::optional<InventoryEntryData> InventoryEntryUnlockTagInfo::Take(eInventoryEntrySource) const {
     return std::nullopt;
