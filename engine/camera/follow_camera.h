@@ -1,37 +1,40 @@
-// Keeps its object (a camera) behind and above a target at a fixed pitch and heading, as the
-// battle's 3/4 top-down view wants, easing after the target so turns and bumps stay smooth.
-// Runs its late step after everyone else's, so it sees where the target ended the frame.
+// The battle's shot: a virtual camera that keeps its object at a fixed offset from a followed
+// target and turns it to a look-at target, easing after both so turns and bumps stay smooth.
+// With the ship as both targets it gives the 3/4 top-down view. It places its own object, so
+// it sits on an object of its own, never on the camera it drives.
+// Runs its late step after everyone else's (but before the director's), so it sees where the
+// targets ended the frame.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-template <class T>
-class Reflector;
-
-class FollowCamera : public Component {
+class FollowCamera : public VirtualCamera {
 public:
-    static void Reflect(engine::Reflector<FollowCamera>& r);
+    static void Reflect(Reflector<FollowCamera>& r);
     static constexpr int kExecutionOrder = 1000;
 
-    // What is followed and looked at; nothing happens while it is gone.
-    GameObject* target() const { return _target.get(); }
-    void SetTarget(GameObject* target) { _target = Ref<GameObject>(target); }
-    float distance() const { return _distance; }
-    void SetDistance(float d) { _distance = d; }
-    float pitch() const { return _pitch; }  // degrees down from the horizon
-    void SetPitch(float degrees) { _pitch = degrees; }
-    float yaw() const { return _yaw; }  // world heading of the view, degrees
-    void SetYaw(float degrees) { _yaw = degrees; }
-    // Seconds to close most of the gap to the target (0: rigid).
-    float smoothTime() const { return _smoothTime; }
-    void SetSmoothTime(float s) { _smoothTime = s; }
-    // Point looked at, relative to the target's position (world axes).
-    Vector3 targetOffset() const { return _targetOffset; }
-    void SetTargetOffset(Vector3 o) { _targetOffset = o; }
+    // Followed and looked at; the camera holds still while the followed target is gone, and
+    // looks along its offset (towards the followed target) when it has no look-at target.
+    Transform* followTarget() const;
+    void SetFollowTarget(Transform* target);
+    Transform* lookAtTarget() const;
+    void SetLookAtTarget(Transform* target);
+    // Both at once (the camera eases over to it; Snap to jump).
+    void SetTarget(Transform* target);
+
+    // From the followed target to the camera, in world axes.
+    Vector3 offset() const { return _offset; }
+    void SetOffset(Vector3 offset) { _offset = offset; }
+    // Point looked at, relative to the look-at target (world axes).
+    Vector3 lookAtOffset() const { return _lookAtOffset; }
+    void SetLookAtOffset(Vector3 offset) { _lookAtOffset = offset; }
+    // Seconds to close most of the gap to a moved target (0: rigid).
+    float damping() const { return _damping; }
+    void SetDamping(float seconds) { _damping = seconds; }
 
     // Jumps to the resting place at once (after a teleport or on the first frame).
     void Snap();
@@ -41,17 +44,18 @@ protected:
     void LateUpdate() override;
 
 private:
-    Vector3 Goal() const;
+    // Eases `current` after `goal`; jumps when rigid or on the first frame.
+    void Follow(Vector3& current, Vector3& velocity, Vector3 goal) const;
+    void Place();
 
-    Ref<GameObject> _target;
-    float _distance = 34;
-    float _pitch = 50;
-    float _yaw = 0;
-    float _smoothTime = 0.25f;
-    Vector3 _targetOffset = Vector3(0, 1, 0);
-    Vector3 _focus;
-    Vector3 _velocity;
-    bool _hasFocus = false;
+    Ref<GameObject> _followTarget;
+    Ref<GameObject> _lookAtTarget;
+    Vector3 _offset = Vector3(0, 26, -22);
+    Vector3 _lookAtOffset = Vector3(0, 1, 0);
+    float _damping = 0.25f;
+    Vector3 _followPoint, _followVelocity;
+    Vector3 _lookPoint, _lookVelocity;
+    bool _settled = false;
 };
 
 }  // namespace engine

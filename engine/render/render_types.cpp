@@ -1,6 +1,5 @@
 #include "engine/render/render_types.h"
 
-#include "engine/camera/follow_camera.h"
 #include "engine/render/asset_codecs.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -148,17 +147,6 @@ void SeaSurface::Reflect(Reflector<SeaSurface>& r) {
         .Field("shoals", &SeaSurface::_shoals);
 }
 
-void FollowCamera::Reflect(Reflector<FollowCamera>& r) {
-    r.Name("FollowCamera")
-        .Field("target", &FollowCamera::_target)
-        .Field("distance", &FollowCamera::_distance)
-        .Field("pitch", &FollowCamera::_pitch)
-        .Field("yaw", &FollowCamera::_yaw)
-        .Field("smoothTime", &FollowCamera::_smoothTime)
-        .Field("targetOffset", &FollowCamera::_targetOffset)
-        .Operation("SetDistance", &FollowCamera::SetDistance);
-}
-
 void RegisterRenderTypes() {
     RegisterTextureAssetKind();
     RegisterModelAssetKind();
@@ -167,7 +155,6 @@ void RegisterRenderTypes() {
     RegisterType<Light>();
     RegisterType<ParticleSystem>();
     RegisterType<SeaSurface>();
-    RegisterType<FollowCamera>();
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Registers MeshRenderer, Camera, Light, ParticleSystem, SeaSurface and FollowCamera (and the
-// texture and model asset kinds they load through); harmless when repeated.
+// Registers MeshRenderer, Camera, Light, ParticleSystem and SeaSurface (and the texture and
+// model asset kinds they load through); harmless when repeated.
 void RegisterRenderTypes();
 
 }  // namespace engine

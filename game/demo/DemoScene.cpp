@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera_director.h"
 #include "engine/camera/follow_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -198,8 +199,8 @@ engine::GameObject* DemoScene::Build(engine::World& world, engine::Renderer* ren
     }
 
     auto shipMesh =
-        Model("ship.glb", engine::Primitives::Box(Vector3(3, 2, 9), Color(0.55f, 0.35f, 0.2f)));
-    auto raiderMesh = Model("ship_raider.glb", shipMesh);
+        Model("ship_frigate.glb", engine::Primitives::Box(Vector3(3, 2, 9), Color(0.55f, 0.35f, 0.2f)));
+    auto raiderMesh = Model("npc_raider.glb", shipMesh);
     auto shipMaterial = std::make_shared<engine::Material>();
     shipMaterial->SetName("Ship");
 
@@ -282,11 +283,10 @@ engine::GameObject* DemoScene::Build(engine::World& world, engine::Renderer* ren
     camera->SetFieldOfView(45);
     camera->SetFarClipPlane(400);
     camera->SetBackgroundColor(settings.fogColor);
-    auto* follow = cameraObject->AddComponent<engine::FollowCamera>();
-    follow->SetTarget(player);
-    follow->SetDistance(46);
-    follow->SetPitch(48);
-    follow->SetYaw(0);
+    cameraObject->AddComponent<engine::CameraDirector>();
+    auto* follow = world.CreateGameObject("Follow Camera")->AddComponent<engine::FollowCamera>();
+    follow->SetTarget(player ? &player->transform() : nullptr);
+    follow->SetOffset(Vector3(0, 35.2f, -30.8f));
     follow->Snap();
 
     if (renderer && options.healthBars) {

@@ -1,6 +1,7 @@
 #include "game/setup/TypeRegistration.h"
 
 #include "engine/audio/audio_types.h"
+#include "engine/camera/camera_types.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
@@ -18,6 +19,7 @@ constexpr const char* kInlineSpriteAddress = "sprites";
 void RegisterTypes() {
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterCameraTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     RegisterPlatformTypes();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera/follow_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -56,39 +55,6 @@ TEST(CameraProjection, MainIsTheFirstEnabledMainCamera) {
     EXPECT_EQ(engine::Camera::main(), b);
     b->SetEnabled(false);
     EXPECT_EQ(engine::Camera::main(), nullptr);
-}
-
-TEST(FollowCamera, RestsBehindAndAboveItsTargetAndEasesAfterIt) {
-    engine::World world;
-    auto* target = world.CreateGameObject("Ship");
-    target->transform().SetPosition(Vector3(10, 0, 10));
-    auto* rig = world.CreateGameObject("Camera");
-    auto* follow = rig->AddComponent<engine::FollowCamera>();
-    follow->SetTarget(target);
-    follow->SetPitch(45);
-    follow->SetDistance(20);
-    follow->SetTargetOffset(Vector3::zero());
-    world.Step(1.0f / 30.0f);
-    Vector3 p = rig->transform().position();
-    EXPECT_NEAR(p.x, 10, 1e-3f);
-    EXPECT_NEAR(p.y, 20 * std::sqrt(0.5f), 1e-3f);
-    EXPECT_NEAR(p.z, 10 - 20 * std::sqrt(0.5f), 1e-3f);
-    Vector3 look = rig->transform().forward();
-    EXPECT_NEAR(Vector3::Angle(look, (target->transform().position() - p)), 0, 0.1f);
-
-    target->transform().SetPosition(Vector3(20, 0, 10));
-    world.Step(1.0f / 30.0f);
-    float x = rig->transform().position().x;
-    EXPECT_GT(x, 10) << "moves towards the target";
-    EXPECT_LT(x, 20) << "but eases rather than jumping";
-    for (int i = 0; i < 90; ++i) world.Step(1.0f / 30.0f);
-    EXPECT_NEAR(rig->transform().position().x, 20, 1e-2f);
-
-    engine::Destroy(target);
-    world.Step(1.0f / 30.0f);
-    Vector3 kept = rig->transform().position();
-    world.Step(1.0f / 30.0f);
-    EXPECT_TRUE(rig->transform().position() == kept) << "stays put once the target is gone";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/assets/value.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_types.h"
-#include "engine/camera/follow_camera.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -58,8 +57,7 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
             { "type": "AudioSource", "clip": "CannonTriggerSfxAudio", "volume": 0.4, "loop": true,
               "pitch": 20, "minDistance": -3 } ] },
         { "id": "eye", "components": [
-            { "type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "isMain": true },
-            { "type": "FollowCamera", "target": "ship", "distance": 20, "pitch": 35 } ] },
+            { "type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "isMain": true } ] },
         { "id": "sun", "components": [ { "type": "Light", "intensity": 0.7 } ] },
         { "id": "sea", "components": [
             { "type": "SeaSurface", "waveHeight": 0.5, "shoals": [ { "center": [3, 4], "radius": 6 } ] } ] }
@@ -97,9 +95,6 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
     auto* cam = roots[1]->GetComponent<Camera>();
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 40);
     EXPECT_EQ(cam->clearFlags(), CameraClearFlags::SolidColor);
-    auto* follow = roots[1]->GetComponent<FollowCamera>();
-    EXPECT_EQ(follow->target(), roots[0]);
-    EXPECT_FLOAT_EQ(follow->distance(), 20);
 
     EXPECT_FLOAT_EQ(roots[2]->GetComponent<Light>()->intensity(), 0.7f);
     auto* sea = roots[3]->GetComponent<SeaSurface>();
@@ -117,7 +112,6 @@ TEST_F(RenderTypesTest, AssetsOfTheWrongKindAreFaults) {
          "not a catalogued texture"},
         {R"({ "type": "AudioSource", "clip": "chest" })", "not a catalogued sound"},
         {R"({ "type": "Camera", "clearFlags": "Skybox" })", "unknown enumeration value"},
-        {R"({ "type": "FollowCamera", "target": "nobody" })", "nobody"},
     };
     for (const Case& c : cases) {
         std::vector<GameObject*> roots;
