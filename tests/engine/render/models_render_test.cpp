@@ -1,6 +1,6 @@
 // The generated models seen from the battle's 3/4 top-down camera: each must show its
-// characteristic colours (white and red sails on a wooden hull, sand and green on the island,
-// gold on the treasure).
+// characteristic colours (white and red sails on the player's wooden hulls, dark hulls and
+// black and red sails on the enemies', sand and green on the islands, gold on the treasure).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 // Broad colour classes, so the test holds under any reasonable light.
-enum class Hue { White, Red, Wood, Sand, Green, Gold };
+enum class Hue { White, Red, Wood, Sand, Green, Gold, Dark, Stone };
 
 bool Is(Hue hue, Color c) {
     float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
@@ -30,6 +30,8 @@ bool Is(Hue hue, Color c) {
         case Hue::Sand: return c.r > 0.75f && c.g > 0.6f && c.r - c.b > 0.15f && c.b > 0.35f;
         case Hue::Green: return c.g > c.r + 0.08f && c.g > c.b + 0.08f;
         case Hue::Gold: return c.r > 0.7f && c.g > 0.5f && c.b < 0.35f;
+        case Hue::Dark: return hi < 0.2f;
+        case Hue::Stone: return lo > 0.3f && hi < 0.75f && hi - lo < 0.08f;
     }
     return false;
 }
@@ -44,7 +46,8 @@ float Share(const engine::Image& image, Hue hue) {
 struct Expectation {
     const char* file;
     float distance;
-    std::vector<std::pair<Hue, float>> hues;  // each must cover at least this share
+    std::vector<std::pair<Hue, float>> hues;    // each must cover at least this share
+    std::vector<std::pair<Hue, float>> scarce;  // each must cover less than this share
 };
 
 class Models : public test::RenderTest {};
@@ -61,11 +64,27 @@ TEST_F(Models, ReadClearlyFromTheFollowCamera) {
     camera->SetFieldOfView(45);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color(0.05f, 0.28f, 0.55f));  // deep sea
+    const std::vector<std::pair<Hue, float>> player = {
+        {Hue::White, 0.006f}, {Hue::Red, 0.001f}, {Hue::Wood, 0.03f}};
+    const std::vector<std::pair<Hue, float>> enemy = {{Hue::Dark, 0.04f}, {Hue::Red, 0.005f}};
+    const std::vector<std::pair<Hue, float>> noWhite = {{Hue::White, 0.001f}};
     const std::vector<Expectation> models = {
-        {"ship.glb", 16, {{Hue::White, 0.006f}, {Hue::Red, 0.005f}, {Hue::Wood, 0.03f}}},
-        {"island.glb", 45, {{Hue::Sand, 0.05f}, {Hue::Green, 0.05f}}},
-        {"chest.glb", 5, {{Hue::Gold, 0.01f}, {Hue::Wood, 0.03f}}},
-        {"coin_pile.glb", 4, {{Hue::Gold, 0.02f}}},
+        {"ship_sloop.glb", 9, player, {}},
+        {"ship_cutter.glb", 11, player, {}},
+        {"ship_brigantine.glb", 14, player, {}},
+        {"ship_frigate.glb", 16, player, {}},
+        {"ship_galleon.glb", 18, player, {}},
+        {"npc_raider.glb", 9, enemy, noWhite},
+        {"npc_gunboat.glb", 11, enemy, noWhite},
+        {"npc_escort.glb", 13, enemy, noWhite},
+        {"npc_warlord.glb", 19, enemy, noWhite},
+        {"island.glb", 45, {{Hue::Sand, 0.05f}, {Hue::Green, 0.05f}}, {}},
+        {"island_long.glb", 50, {{Hue::Sand, 0.05f}, {Hue::Green, 0.03f}}, {}},
+        {"island_twin.glb", 45, {{Hue::Sand, 0.05f}, {Hue::Green, 0.05f}}, {}},
+        {"island_cay.glb", 20, {{Hue::Sand, 0.05f}}, {}},
+        {"island_crag.glb", 35, {{Hue::Stone, 0.05f}, {Hue::Green, 0.01f}}, {}},
+        {"chest.glb", 5, {{Hue::Gold, 0.01f}, {Hue::Wood, 0.03f}}, {}},
+        {"coin_pile.glb", 4, {{Hue::Gold, 0.02f}}, {}},
     };
     engine::GameObject* shown = nullptr;
     for (const Expectation& m : models) {
@@ -85,6 +104,9 @@ TEST_F(Models, ReadClearlyFromTheFollowCamera) {
         for (auto& [hue, share] : m.hues)
             EXPECT_GE(Share(image, hue), share)
                 << m.file << ": too little of colour class " << static_cast<int>(hue);
+        for (auto& [hue, share] : m.scarce)
+            EXPECT_LT(Share(image, hue), share)
+                << m.file << ": too much of colour class " << static_cast<int>(hue);
     }
     settings.fog = true;
 }
