@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_types.h"
 #include "engine/camera/camera_types.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/catalogue_sprites.h"
@@ -14,6 +15,7 @@ namespace varnholt {
 namespace {
 // Rich text's inline icons come from the folder of the interface sprites.
 constexpr const char* kInlineSpriteAddress = "sprites";
+constexpr const char* kLandLayerName = "Land";
 }  // namespace
 
 void RegisterTypes() {
@@ -25,6 +27,8 @@ void RegisterTypes() {
     RegisterPlatformTypes();
     RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
+    // Arena files put their islands on this layer; it must be named before any file is read.
+    engine::PhysicsLayers::GetOrAddLayer(kLandLayerName);
 }
 
 }  // namespace varnholt

@@ -172,29 +172,32 @@ std::shared_ptr<Mesh> RockCluster() {
     return mesh;
 }
 
-// A wreck run aground: a broken hull heeled over, its mast snapped.
+// A wreck run aground: an open, broken hull heeled over in the shallows, its mast snapped.
 std::shared_ptr<Mesh> Wreck() {
     auto mesh = std::make_shared<Mesh>("Wreck");
-    const Color wood = Hex(0x6b4a30), dark = Hex(0x4a3222), bleached = Hex(0x9b8468),
+    const Color wood = Hex(0x6b4a30), dark = Hex(0x3e2a1c), bleached = Hex(0xa8916f),
                 sail = Hex(0xd8ceb4);
-    Matrix4x4 heel = At({0, -0.2f, 0}, {0, 20, 24});
-    std::vector<std::vector<Vector3>> hull;
-    for (float z : {-3.0f, -1.5f, 0.0f, 1.5f}) {
-        float w = z < -2 ? 1.0f : 1.4f;
-        hull.push_back({{-w, 1.2f, z},
-                        {-w * 0.9f, 0, z},
-                        {0, -0.8f, z},
-                        {w * 0.9f, 0, z},
-                        {w, 1.2f, z},
-                        {0, 0.9f, z}});
+    Matrix4x4 heel = At({0, 0.2f, 0}, {4, 0, 24});
+    // Open at the top: planks seen from both sides, so the inside shows from above.
+    std::vector<std::vector<Vector3>> rings;
+    for (float z : {-3.4f, -2.4f, -0.8f, 0.8f, 2.2f}) {
+        float w = z < -3 ? 0.8f : (z > 2 ? 1.0f : 1.25f);
+        rings.push_back(
+            {{-w, 1.1f, z}, {-w * 0.92f, 0, z}, {0, -0.7f, z}, {w * 0.92f, 0, z}, {w, 1.1f, z}});
     }
-    AddLoft(*mesh, heel, hull, true, false, wood);
-    // Ribs sticking out where the bow broke off.
-    for (float x : {-1.1f, -0.4f, 0.4f, 1.1f})
-        AddBox(*mesh, heel * At({x, 1.1f, 2.0f}, {20, 0, x * 8}), {0.14f, 0.14f, 1.4f}, bleached);
-    AddBox(*mesh, heel * At({0, 0.95f, -0.5f}), {2.4f, 0.1f, 4.0f}, dark);
-    AddCylinder(*mesh, heel * At({0, 0.9f, -0.6f}, {-12, 0, 0}), 0.16f, 0.12f, 3.4f, 7, dark);
-    AddDoubleSided(*mesh, heel, {{0.05f, 4.1f, -0.9f}, {0.05f, 2.2f, -1.2f}, {1.4f, 1.2f, -2.6f}},
+    for (size_t r = 0; r + 1 < rings.size(); ++r)
+        for (size_t k = 0; k + 1 < rings[r].size(); ++k)
+            AddDoubleSided(*mesh, heel,
+                           {rings[r][k], rings[r][k + 1], rings[r + 1][k + 1], rings[r + 1][k]},
+                           k % 2 ? dark : wood);
+    AddDoubleSided(*mesh, heel, rings.front(), dark);  // transom
+    // Ribs standing bare where the bow broke off, and a few loose planks.
+    for (float x : {-0.9f, -0.3f, 0.3f, 0.9f})
+        AddBox(*mesh, heel * At({x, 0.9f, 2.9f}, {25, 0, x * 10}), {0.12f, 0.12f, 1.5f}, bleached);
+    AddBox(*mesh, heel * At({0.4f, 0.4f, -1.2f}, {0, 12, 0}), {1.6f, 0.08f, 0.3f}, bleached);
+    AddBox(*mesh, heel * At({-0.3f, 0.45f, 0.6f}, {0, -20, 0}), {1.4f, 0.08f, 0.3f}, dark);
+    AddCylinder(*mesh, heel * At({0, 0.2f, -0.2f}, {-18, 0, 0}), 0.15f, 0.1f, 3.6f, 7, dark);
+    AddDoubleSided(*mesh, heel, {{0.05f, 3.6f, -1.3f}, {0.05f, 2.0f, -1.0f}, {1.2f, 1.4f, -2.6f}},
                    sail);
     return mesh;
 }

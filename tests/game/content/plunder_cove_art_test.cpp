@@ -1,0 +1,85 @@
+// The first arena's art scene as shipped: it loads without a fault, its navigation mesh sails
+// round every island (no path between far corners crosses land) and the open water at the
+// centre has room for six ships to spawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/assets/catalogue.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_islands.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics_layers.h"
+#include "game/app/TypeRegistration.h"
+#include "support/log_capture.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        Vector2 a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+struct PlunderCoveArt : ::testing::Test {
+    bool registered = (varnholt::RegisterTypes(), true);
+    test::LogCapture log;
+    engine::World world;
+    engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
+};
+
+TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
+    engine::SceneInstance art =
+        catalogue.LoadScene("PlunderCoveArt", engine::LoadSceneMode::Additive, true);
+    ASSERT_TRUE(art.valid()) << (log.lines.empty() ? "" : log.lines[0].text);
+    world.Step(1 / 30.0f);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    engine::NavMesh* nav = engine::NavMesh::active();
+    ASSERT_NE(nav, nullptr);
+
+    int land = engine::PhysicsLayers::NameToLayer("Land");
+    auto islands = engine::CollectIslandFootprints(world, 1u << land, 0);
+    EXPECT_GE(islands.size(), 12u) << "islands, rocks and shore props stand on the land layer";
+
+    // Every pair of opposite points round the edge, through the islands between them.
+    std::vector<Vector3> edge;
+    for (int k = 0; k < 16; ++k) {
+        float a = k * 2 * engine::Mathf::kPi / 16;
+        edge.push_back(Vector3(std::cos(a) * 88, 0, std::sin(a) * 88));
+    }
+    for (size_t k = 0; k < edge.size(); ++k) {
+        engine::NavMeshPath path;
+        Vector3 from = edge[k], to = edge[(k + 7) % edge.size()];
+        ASSERT_TRUE(nav->CalculatePath(from, to, path));
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << k;
+        for (size_t c = 0; c + 1 < path.corners.size(); ++c) {
+            Vector3 a = path.corners[c], b = path.corners[c + 1];
+            int steps = static_cast<int>((b - a).magnitude() / 0.5f) + 1;
+            for (int s = 0; s <= steps; ++s) {
+                Vector3 p = Vector3::Lerp(a, b, static_cast<float>(s) / steps);
+                for (const engine::NavIsland& island : islands)
+                    ASSERT_FALSE(Inside(island.footprint, Vector2(p.x, p.z)))
+                        << "path " << k << " crosses land at " << p.x << ", " << p.z;
+            }
+        }
+    }
+
+    // Six ships round the centre, 15 apart from it, each with open water around it.
+    for (int k = 0; k < 6; ++k) {
+        float a = k * engine::Mathf::kPi / 3;
+        for (float r : {15.0f, 25.0f}) {
+            Vector3 spawn(std::cos(a) * r, 0, std::sin(a) * r), hit;
+            ASSERT_TRUE(nav->SamplePosition(spawn, 0.5f, hit)) << k << " at " << r;
+            EXPECT_LT((hit - spawn).magnitude(), 0.05f) << k << " at " << r;
+        }
+    }
+}
+
+}  // namespace
