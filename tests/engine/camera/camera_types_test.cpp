@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/scene_file.h"
-#include "engine/assets/value.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/follow_camera.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_types.h"
+#include "support/inline_scene.h"
 #include "support/log_capture.h"
 
 using namespace engine;
@@ -29,12 +28,7 @@ protected:
     World world;
 
     std::string Build(const std::string& text, std::vector<GameObject*>& roots) {
-        Value doc;
-        std::string error;
-        if (!ParseJson(text, doc, error)) return "parse: " + error;
-        World::ConstructionScope scope(world);
-        BuildOptions options;
-        return BuildDocument(doc, "inline.json", world, options, roots, error) ? "" : error;
+        return test::BuildInlineScene(world, text, nullptr, roots);
     }
 };
 

@@ -86,14 +86,17 @@ TEST(Gltf, UnreadableFilesFailWithTheirPath) {
 }
 
 TEST(Gltf, GeneratedModelsLoad) {
-    for (const char* name :
-         {"ship.glb", "ship_raider.glb", "island.glb", "chest.glb", "coin.glb", "coin_pile.glb"}) {
+    int models = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VARNHOLT_ASSETS_DIR) + "/models")) {
+        if (entry.path().extension() != ".glb") continue;
         std::string error;
-        auto mesh =
-            engine::LoadGltfMesh(std::string(VARNHOLT_ASSETS_DIR) + "/models/" + name, &error);
+        auto mesh = engine::LoadGltfMesh(entry.path().string(), &error);
         ASSERT_TRUE(mesh) << error;
-        EXPECT_GT(mesh->triangleCount(), 50) << name;
+        EXPECT_GT(mesh->triangleCount(), 50) << entry.path();
+        ++models;
     }
+    EXPECT_GE(models, 20) << "ships, scenery and treasure";
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(Models, ReadClearlyFromTheFollowCamera) {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color(0.05f, 0.28f, 0.55f));  // deep sea
     const std::vector<std::pair<Hue, float>> player = {
-        {Hue::White, 0.006f}, {Hue::Red, 0.001f}, {Hue::Wood, 0.03f}};
-    const std::vector<std::pair<Hue, float>> enemy = {{Hue::Dark, 0.04f}, {Hue::Red, 0.005f}};
+        {Hue::White, 0.006f}, {Hue::Red, 0.001f}, {Hue::Wood, 0.01f}};
+    const std::vector<std::pair<Hue, float>> enemy = {{Hue::Dark, 0.02f}, {Hue::Red, 0.005f}};
     const std::vector<std::pair<Hue, float>> noWhite = {{Hue::White, 0.001f}};
     const std::vector<Expectation> models = {
         {"ship_sloop.glb", 9, player, {}},

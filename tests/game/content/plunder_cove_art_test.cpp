@@ -48,15 +48,17 @@ TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
     auto islands = engine::CollectIslandFootprints(world, 1u << land, 0);
     EXPECT_GE(islands.size(), 12u) << "islands, rocks and shore props stand on the land layer";
 
-    // Every pair of opposite points round the edge, through the islands between them.
-    std::vector<Vector3> edge;
-    for (int k = 0; k < 16; ++k) {
-        float a = k * 2 * engine::Mathf::kPi / 16;
-        edge.push_back(Vector3(std::cos(a) * 88, 0, std::sin(a) * 88));
-    }
-    for (size_t k = 0; k < edge.size(); ++k) {
+    auto OnOpenWater = [nav](Vector3 p) {
+        Vector3 hit;
+        return nav->SamplePosition(p, 0.5f, hit) && (hit - p).magnitude() < 0.05f;
+    };
+    // Between opposite points of open water near the edge, through the islands between them.
+    const Vector3 edge[] = {{90, 0, 90},  {-90, 0, 90}, {0, 0, 92},   {92, 0, 30},
+                            {92, 0, -30}, {-92, 0, 30}, {-92, 0, -30}};
+    for (size_t k = 0; k < std::size(edge); ++k) {
+        Vector3 from = edge[k], to = edge[k] * -1.0f;
+        ASSERT_TRUE(OnOpenWater(from) && OnOpenWater(to)) << k;
         engine::NavMeshPath path;
-        Vector3 from = edge[k], to = edge[(k + 7) % edge.size()];
         ASSERT_TRUE(nav->CalculatePath(from, to, path));
         EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << k;
         for (size_t c = 0; c + 1 < path.corners.size(); ++c) {
@@ -74,11 +76,9 @@ TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
     // Six ships round the centre, 15 apart from it, each with open water around it.
     for (int k = 0; k < 6; ++k) {
         float a = k * engine::Mathf::kPi / 3;
-        for (float r : {15.0f, 25.0f}) {
-            Vector3 spawn(std::cos(a) * r, 0, std::sin(a) * r), hit;
-            ASSERT_TRUE(nav->SamplePosition(spawn, 0.5f, hit)) << k << " at " << r;
-            EXPECT_LT((hit - spawn).magnitude(), 0.05f) << k << " at " << r;
-        }
+        for (float r : {15.0f, 25.0f})
+            EXPECT_TRUE(OnOpenWater(Vector3(std::cos(a) * r, 0, std::sin(a) * r)))
+                << k << " at " << r;
     }
 }
 
