@@ -10,7 +10,7 @@
 #include "engine/nav/nav_islands.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_layers.h"
-#include "game/app/TypeRegistration.h"
+#include "game/setup/TypeRegistration.h"
 #include "support/log_capture.h"
 
 using engine::Vector2;
