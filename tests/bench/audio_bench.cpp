@@ -35,6 +35,9 @@ void BM_AudioMixVoices(benchmark::State& state) {
     audio.Update(0);
     for (auto _ : state) benchmark::DoNotOptimize(offline->Render(1024));
     state.SetItemsProcessed(state.iterations() * 1024);
+    // Seconds of sound mixed per second of work: above 1 keeps the device's deadline.
+    state.counters["realTimeRatio"] =
+        benchmark::Counter(1024.0 / 48000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_AudioMixVoices)->Arg(8)->Arg(64)->Arg(256);
 
