@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/system/vibration.h"
 
 namespace engine {
 
@@ -227,9 +228,15 @@ void InputSystem::AttachSdlWindow(void* sdlWindow) {
     Submit(InputEvent::TouchSupport(touchScreen));
     // Controllers already plugged in arrive as added events; opening twice is refused anyway.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+    // Pads without motors refuse the rumble; that is the "nothing" of such a device.
+    Vibration::SetBackend([](int durationMs) {
+        for (auto& [id, pad] : Controllers())
+            SDL_GameControllerRumble(pad, 0xC000, 0xC000, static_cast<Uint32>(durationMs));
+    });
 }
 
 void InputSystem::DetachSdl() {
+    Vibration::SetBackend(nullptr);
     for (auto& [id, pad] : Controllers()) {
         SDL_GameControllerClose(pad);
         Submit(InputEvent::GamepadRemoved(id));

@@ -1,0 +1,16 @@
+#include "game/world/specials/WorldSpecialsTypes.h"
+
+#include "engine/assets/reflection.h"
+#include "game/world/specials/WorldUnitAttackAreaExpand.h"
+#include "game/world/specials/WorldUnitSpecial.h"
+#include "game/world/specials/WorldUnitSpecialPlayerInput.h"
+
+namespace varnholt {
+
+void RegisterWorldSpecialsTypes() {
+    engine::RegisterType<WorldUnitAttackAreaExpand>();
+    engine::RegisterType<WorldUnitSpecial>();
+    engine::RegisterType<WorldUnitSpecialPlayerInput>();
+}
+
+}  // namespace varnholt

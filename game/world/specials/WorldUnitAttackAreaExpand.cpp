@@ -1,0 +1,76 @@
+#include "game/world/specials/WorldUnitAttackAreaExpand.h"
+
+#include <algorithm>
+
+#include "engine/assets/reflection.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/system/vibration.h"
+#include "game/app/App.h"
+#include "game/app/AssetLoader.h"
+#include "game/platform/audio/AudioController.h"
+#include "game/world/ai/WorldUnitBaseTarget.h"
+#include "game/world/movement/WorldUnitBaseMovement.h"
+
+namespace varnholt {
+
+using engine::Vector3;
+
+void WorldUnitAttackAreaExpand::Reflect(engine::Reflector<WorldUnitAttackAreaExpand>& r) {
+    r.Name("WorldUnitAttackAreaExpand")
+        .Field("separationForce", &WorldUnitAttackAreaExpand::_separationForce);
+}
+
+WorldUnitAttackAreaExpand* WorldUnitAttackAreaExpand::Create(
+    const UnitStatAttackAreaExpandValues& attackInfo, Vector3 startingPosition,
+    eUnitTargetGroup ownTargetGroup) {
+    auto* ring = AssetLoader::InstantiateObject<WorldUnitAttackAreaExpand>(
+        attackInfo.worldTemplateReferenceId, startingPosition, engine::Quaternion::identity());
+    if (ring) ring->SetUp(attackInfo, ownTargetGroup);
+    return ring;
+}
+
+void WorldUnitAttackAreaExpand::Awake() {
+    _hitCollider = GetComponent<engine::SphereCollider>();
+    if (_hitCollider) _startRadius = _hitCollider->radius();
+}
+
+void WorldUnitAttackAreaExpand::SetUp(const UnitStatAttackAreaExpandValues& attackValues,
+                                      eUnitTargetGroup ownGroup) {
+    _attackValues = attackValues;
+    _originTargetGroup = ownGroup;
+    _age = 0;
+    engine::Vibration::Vibrate();
+    if (auto* audio = App::audioController())
+        audio->PlaySFX(eAudioSfxName::SpecialAreaOfEffectShockSfx);
+}
+
+void WorldUnitAttackAreaExpand::Update() {
+    if (_age < 0 || !_hitCollider) return;
+    _age += engine::Time::deltaTime();
+    float t = std::clamp((_age - kGrowDelay) / kGrowDuration, 0.0f, 1.0f);
+    _hitCollider->SetRadius(_startRadius +
+                            (static_cast<float>(_attackValues.radius) - _startRadius) * t);
+    if (_age < kGrowDelay + kGrowDuration) return;
+    _hitCollider->SetEnabled(false);
+    // Without particles to wait for, the ring is done when it has grown.
+    AssetLoader::ReleaseInstantiate(gameObject());
+}
+
+void WorldUnitAttackAreaExpand::OnTriggerEnter(engine::Collider& other) {
+    if (_age < 0) return;
+    WorldUnitBaseTarget* unit = WorldUnitBaseTarget::FindOfCollider(other);
+    if (!unit || std::find(_hitUnits.begin(), _hitUnits.end(), unit) != _hitUnits.end()) return;
+    if (!unit->IsAttackable(_originTargetGroup)) return;
+    Vector3 position = unit->GetPosition();
+    unit->ApplyDamage(_attackValues.damageValues, position);
+    if (WorldUnitBaseMovement* movement = unit->movement()) {
+        Vector3 away = position - transform().position();
+        away.y = 0;
+        movement->ApplyForce(away.normalized() * _separationForce);
+    }
+    _hitUnits.emplace_back(unit);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,28 @@
+// The player's special button: while this object is on (the special is under player control),
+// each press of "PlayerSpecial" raises `activateEvent`, which the template binds to the
+// special's activation.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}  // namespace engine
+
+namespace varnholt {
+
+class WorldUnitSpecialPlayerInput : public engine::Component {
+public:
+    static void Reflect(engine::Reflector<WorldUnitSpecialPlayerInput>& r);
+
+    static constexpr const char* kButtonName = "PlayerSpecial";
+
+    engine::Event<> activateEvent;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace varnholt
