@@ -1,15 +1,17 @@
 #include "game/defs/DefinitionSaveDataServices.h"
 
-#include "game/defs/BattleDefs.h"
 #include "game/defs/DefsServices.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/UnitDefs.h"
+#include "game/world/BattleDefs.h"
 
 namespace varnholt {
 
 const BattleInfo* DefinitionSaveDataServices::GetBattleInfo(const std::string& battleId) const {
     return BattleDefs::GetBattleInfo(battleId);
 }
+
+bool DefinitionSaveDataServices::IsBattleTableLoaded() const { return BattleDefs::isLoaded(); }
 
 const CurrencyInfo* DefinitionSaveDataServices::GetCurrencyInfo(
     const std::string& currencyId) const {

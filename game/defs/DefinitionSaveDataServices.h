@@ -8,6 +8,7 @@ namespace varnholt {
 class DefinitionSaveDataServices : public ISaveDataServices {
 public:
     const BattleInfo* GetBattleInfo(const std::string& battleId) const override;
+    bool IsBattleTableLoaded() const override;
     const CurrencyInfo* GetCurrencyInfo(const std::string& currencyId) const override;
     const UnitUserInfo* GetUnitUserInfo(const std::string& unitId) const override;
     std::string GetFirstUnitUserId() const override;

@@ -1,6 +1,5 @@
 #include "game/defs/DefinitionTypes.h"
 
-#include "game/defs/BattleDefs.h"
 #include "game/defs/CharacterDefs.h"
 #include "game/defs/DefinitionSaveDataServices.h"
 #include "game/defs/DialogueDefs.h"
@@ -12,6 +11,8 @@
 #include "game/defs/TextDefs.h"
 #include "game/defs/UnitDefs.h"
 #include "game/defs/UserDefs.h"
+#include "game/world/BattleDefs.h"
+#include "game/world/WorldTypes.h"
 
 namespace varnholt {
 
@@ -58,7 +59,11 @@ std::vector<DefinitionLoadStep> GetDefinitionLoadSteps() {
         {"DialogueDefs", [] { DialogueDefs::LoadInfos(); }},
         {"InventoryDefs", [] { InventoryDefs::LoadInfos(); }},
         {"UnitDefs", [] { UnitDefs::LoadInfos(); }},
-        {"BattleDefs", [] { BattleDefs::LoadInfos(); }},
+        {"BattleDefs",
+         [] {
+             RegisterBattleDefinitionTypes();
+             BattleDefs::LoadInfos();
+         }},
         {"InventoryDefs.SetUp", [] { InventoryDefs::SetUp(); }},
     };
 }

@@ -58,12 +58,21 @@ public:
     bool empty() const { return _reference.empty(); }
     const engine::AssetReference& reference() const { return _reference; }
     engine::AssetReference& reference() { return _reference; }
+    // Two references are the same key when they name the same address.
+    bool operator==(const InfoRef& o) const { return _reference.address == o._reference.address; }
 
 private:
     engine::AssetReference _reference;
 };
 
 }  // namespace varnholt
+
+template <class T>
+struct std::hash<varnholt::InfoRef<T>> {
+    size_t operator()(const varnholt::InfoRef<T>& ref) const {
+        return std::hash<std::string>()(ref.reference().address);
+    }
+};
 
 template <class T>
 struct engine::FieldCodec<varnholt::InfoRef<T>> {

@@ -76,7 +76,8 @@ void BattleSaveData::UpdateToVersion(int32_t version) {
 }
 
 void BattleSaveData::Clean() {
-    if (!SaveDataServices::current()) return;
+    ISaveDataServices* services = SaveDataServices::current();
+    if (!services || !services->IsBattleTableLoaded()) return;
     for (size_t i = battleDatas.size(); i-- > 0;)
         if (!battleDatas[i].IsValid()) battleDatas.erase(battleDatas.begin() + i);
 }

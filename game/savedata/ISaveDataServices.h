@@ -20,6 +20,8 @@ class ISaveDataServices {
 public:
     virtual ~ISaveDataServices() = default;
     virtual const BattleInfo* GetBattleInfo(const std::string& battleId) const = 0;
+    // False while the battle table could not be read: no battle record is judged invalid then.
+    virtual bool IsBattleTableLoaded() const { return true; }
     virtual const CurrencyInfo* GetCurrencyInfo(const std::string& currencyId) const = 0;
     virtual const UnitUserInfo* GetUnitUserInfo(const std::string& unitId) const = 0;
     // The id of the first unit of the user unit table; empty when the table is empty.

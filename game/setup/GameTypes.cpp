@@ -4,6 +4,7 @@
 #include "game/demo/DemoSceneBuilder.h"
 #include "game/screens/ScreenRegistration.h"
 #include "game/setup/TypeRegistration.h"
+#include "game/world/WorldTypes.h"
 
 namespace varnholt {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterAppTypes();
     RegisterScreenTypes();
     RegisterDemoTypes();
+    RegisterWorldTypes();
 }
 
 }  // namespace varnholt

@@ -8,7 +8,6 @@
 
 #include "engine/assets/catalogue.h"
 #include "game/app/AssetKinds.h"
-#include "game/defs/BattleDefs.h"
 #include "game/defs/CharacterDefs.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/defs/DialogueDefs.h"
@@ -21,6 +20,7 @@
 #include "game/defs/UnitDefs.h"
 #include "game/defs/UserDefs.h"
 #include "game/savedata/ISaveDataServices.h"
+#include "game/world/BattleDefs.h"
 #include "support/log_capture.h"
 
 using namespace varnholt;
@@ -104,10 +104,10 @@ protected:
             }
         }
     }
-    // Until the battle table ships, the ids the tables may name are those the content README
-    // lists under "Battle ids".
+    // The battles of the table, and the onboarding ids the content README reserves under
+    // "Battle ids" for battles still to be authored.
     static bool IsKnownBattleId(const std::string& id) {
-        if (BattleDefs::isLoaded()) return BattleDefs::IsBattleIdValid(id);
+        if (BattleDefs::IsBattleIdValid(id)) return true;
         std::ifstream readme(std::string(VARNHOLT_ASSETS_DIR) + "/README.md");
         std::set<std::string> ids;
         bool inSection = false;

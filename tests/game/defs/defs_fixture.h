@@ -13,7 +13,6 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/world.h"
-#include "game/defs/BattleDefs.h"
 #include "game/defs/CharacterDefs.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/defs/DefsServices.h"
@@ -26,6 +25,7 @@
 #include "game/savedata/ISaveDataServices.h"
 #include "game/savedata/SaveData.h"
 #include "game/savedata/SaveDataController.h"
+#include "game/world/BattleDefs.h"
 #include "support/log_capture.h"
 
 namespace defstest {
@@ -115,6 +115,23 @@ inline std::map<std::string, std::string> SmallContent() {
         {"level": 1, "requirementUnitLevel": 1, "attackValues": {"$type": "UnitStatAttackAreaExpandValues", "worldTemplateReferenceId": "Ring", "damageValues": {"damage": 40.0}, "radius": 10, "separationForce": 2.5}},
         {"level": 2, "requirementUnitLevel": 2, "attackValues": {"$type": "UnitStatAttackAreaExpandValues", "worldTemplateReferenceId": "Ring", "damageValues": {"damage": 55.5}, "radius": 11, "separationForce": 2.5}},
         {"level": 3, "requirementUnitLevel": 3, "attackValues": {"$type": "UnitStatAttackAreaExpandValues", "worldTemplateReferenceId": "Ring", "damageValues": {"damage": 70.0}, "radius": 12, "separationForce": 2.5}}]})";
+    // Onboarding BattleOne, BattleTwo; pool BattlePoolA, BattlePoolB (Plunder ruleset).
+    f["BattleDefsInfo"] = R"({"tutorialAnalyticBattleInfo": {"asset": "BattleTwoInfo"},
+        "rulesets": {"pairs": [{"key": "Plunder", "value": {"asset": "PlunderRules"}}]},
+        "onboardingCollection": {"battleInfos": [{"asset": "BattleOneInfo"}, {"asset": "BattleTwoInfo"}]},
+        "pooledCollection": {"battleInfos": [{"asset": "BattlePoolAInfo"}, {"asset": "BattlePoolBInfo"}]}})";
+    for (const char* battle : {"BattleOne", "BattleTwo", "BattlePoolA", "BattlePoolB"})
+        f[std::string(battle) + "Info"] =
+            std::string(R"({"$type": "BattlePlunderInfo", "id": ")") + battle +
+            R"(", "userCount": 3, "endCondition": ["CollectedAllStars"], "countdownTimer": 60,
+            "starScoreRequirements": [10, 30, 50]})";
+    f["PlunderRules"] = R"({"$type": "BattleRulesetPlunderInfo",
+        "npcItemDropTables": {"pairs": [{"key": {"asset": "NpcAUnitNpcInfo"},
+            "value": {"dropAmountMin": 1, "dropAmountMax": 2, "drops": [{"asset": "ItemAItemInfo"}]}}]},
+        "itemScoreValues": {"pairs": [{"key": {"asset": "ItemAItemInfo"}, "value": 10},
+                                      {"key": {"asset": "ItemBItemInfo"}, "value": 25}]},
+        "scoreToGoldConversionRate": 0.5, "scoreToGoldConversionRounding": 5})";
+    f["NpcAUnitNpcInfo"] = R"({"_id": "NpcA"})";
     for (const char* item : {"ItemA", "ItemB", "ItemC"})
         f[std::string(item) + "ItemInfo"] = std::string(R"({"_id": ")") + item + "\"}";
     f["OnboardingStepClaim"] =
