@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,13 @@ inline const char* NameOf(eHostileKind kind) {
         case eHostileKind::HugeSparseFile: return "huge sparse file";
         default: return "none";
     }
+}
+
+// `text` as a test name: letters and digits, the rest as '_'.
+inline std::string CaseName(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return text;
 }
 
 // A file outside the folder under test, which must come through every case as it was.

@@ -81,11 +81,8 @@ std::vector<ContentCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileContent, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<ContentCase>& info) {
-                             std::string name =
-                                 std::string(info.param.file) + "_" + test::NameOf(info.param.kind);
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return test::CaseName(std::string(info.param.file) + "_" +
+                                                   test::NameOf(info.param.kind));
                          });
 
 // Links are fine while they stay inside the folder; the index itself is read the same way.

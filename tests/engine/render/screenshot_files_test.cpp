@@ -73,10 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScreenshotFiles,
                                            ScreenshotCase{eHostileKind::Device, false},
                                            ScreenshotCase{eHostileKind::HugeSparseFile, true}),
                          [](const ::testing::TestParamInfo<ScreenshotCase>& info) {
-                             std::string name = test::NameOf(info.param.kind);
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return test::CaseName(test::NameOf(info.param.kind));
                          });
 
 TEST(ScreenshotFile, TheFullDeviceIsRefused) {

@@ -100,11 +100,8 @@ std::vector<HostileCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileSaveFiles, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) {
-                             std::string name =
-                                 std::string(info.param.name) + "_" + test::NameOf(info.param.kind);
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return test::CaseName(std::string(info.param.name) + "_" +
+                                                   test::NameOf(info.param.kind));
                          });
 
 // A disk that fills up: the save fails, says so, and the previous file stays whole.
