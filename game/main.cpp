@@ -1,12 +1,13 @@
 // varnholt: the game's executable.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
+#include <random>
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/check.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/core/fatal_error.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,8 +33,17 @@
 #include "game/setup/AutoPlayer.h"
 #include "game/setup/GameTypes.h"
 
+namespace {
+// An unseeded run still gets a fresh start (and a fresh user id) each time.
+uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace varnholt;
+    engine::InstallFatalErrorHandler();
     CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.action == CommandLineResult::Action::Exit) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.output.c_str());
@@ -47,8 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnholt: cannot open log file '%s'\n", options.logFile.c_str());
         return 2;
     }
-    engine::Random::InitState(options.seed ? *options.seed
-                                           : static_cast<uint64_t>(std::time(nullptr)));
+    engine::Random::InitState(options.seed ? *options.seed : FreshSeed());
 
     // A folder named to --check-assets is checked instead of the content of the run.
     if (!(options.checkAssets && !options.checkAssetsDir.empty())) {
@@ -126,6 +135,7 @@ int main(int argc, char** argv) {
     int exitCode = loop.Run();
     PlatformController::SetScreenCapture(nullptr);
     if (!display->Finish() && exitCode == 0) exitCode = 1;
+    if (engine::Log::fileFailed() && exitCode == 0) exitCode = 1;
     engine::InputSystem::DetachSdl();
     std::fflush(stdout);
     return exitCode;

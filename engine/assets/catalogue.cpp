@@ -2,9 +2,8 @@
 #include "engine/assets/catalogue.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/content_file.h"
 #include "engine/assets/reflection.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
@@ -19,22 +18,10 @@ struct KindEntry {
     AssetKindCheck check;
 };
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
-}
-
 template <class T>
 std::unique_ptr<Asset> LoadDocument(const AssetSource& src, std::string& error) {
     std::string text;
-    if (!ReadFile(src.path, text)) {
-        error = src.path + ": cannot be read";
-        return nullptr;
-    }
+    if (!ReadContentText(src.catalogue.folder(), src.path, text, error)) return nullptr;
     auto asset = std::make_unique<T>();
     std::string why;
     if (!ParseJson(text, asset->document, why)) {
@@ -49,20 +36,19 @@ struct Kinds {
     std::vector<std::pair<std::string, std::string>> suffixes;  // longest first when looked up
 
     Kinds() {
-        kinds["json"] = {[](const AssetSource& src, std::string& error) -> std::unique_ptr<Asset> {
-                             auto asset = std::make_unique<TextAsset>();
-                             if (!ReadFile(src.path, asset->text)) {
-                                 error = src.path + ": cannot be read";
-                                 return nullptr;
-                             }
-                             std::string why;
-                             if (!ParseJson(asset->text, asset->json, why)) {
-                                 error = src.path + ": " + why;
-                                 return nullptr;
-                             }
-                             return asset;
-                         },
-                         nullptr};
+        kinds["json"] = {
+            [](const AssetSource& src, std::string& error) -> std::unique_ptr<Asset> {
+                auto asset = std::make_unique<TextAsset>();
+                if (!ReadContentText(src.catalogue.folder(), src.path, asset->text, error))
+                    return nullptr;
+                std::string why;
+                if (!ParseJson(asset->text, asset->json, why)) {
+                    error = src.path + ": " + why;
+                    return nullptr;
+                }
+                return asset;
+            },
+            nullptr};
         auto trial = [](AssetCatalogue& c, const AssetEntry& e, std::string& error) {
             return c.TryBuild(e, error);
         };
@@ -122,6 +108,10 @@ bool IsAssetKindKnown(std::string_view kind) {
     return AllKinds().kinds.count(std::string(kind)) > 0;
 }
 
+bool AssetSource::Read(std::vector<uint8_t>& out, std::string& error) const {
+    return ReadContentFile(catalogue.folder(), path, out, error);
+}
+
 // [SECTION] Index
 
 AssetCatalogue::AssetCatalogue(std::string folder) : _folder(std::move(folder)) {
@@ -137,9 +127,9 @@ AssetCatalogue* AssetCatalogue::current() {
 
 void AssetCatalogue::ReadIndex() {
     std::string file = _folder + "/index.json";
-    std::string text;
-    if (!ReadFile(file, text)) {
-        Log::Error(file + ": cannot be read");
+    std::string text, error;
+    if (!ReadContentText(_folder, file, text, error)) {
+        Log::Error(error);
         return;
     }
     Value index;

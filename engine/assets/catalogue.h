@@ -5,7 +5,8 @@
 //   { "assets": [ { "address": "ShipSloop", "path": "templates/ShipSloop.template.json",
 //                   "kind": "template", "labels": ["Ships"] }, ... ] }
 // "kind" may be left out: "*.scene.json" is a scene, "*.template.json" a template, other
-// "*.json" files are JSON text. Paths are relative to the folder and may not leave it.
+// "*.json" files are JSON text. Paths are relative to the folder and may not leave it, not even
+// through a link.
 //
 // Kinds of assets. Built in: "json" (TextAsset), "template" (TemplateAsset), "scene"
 // (SceneAsset). A module adds its own once at start-up, before loading:
@@ -18,7 +19,9 @@
 //       "texture", [](const engine::AssetSource& src, std::string& error)
 //                      -> std::unique_ptr<engine::Asset> {
 //           auto asset = std::make_unique<TextureAsset>();
-//           if (!engine::Image::LoadPng(src.path, asset->image)) {
+//           std::vector<uint8_t> bytes;
+//           if (!src.Read(bytes, error)) return nullptr;
+//           if (!engine::Image::LoadPngFromMemory(bytes.data(), bytes.size(), asset->image)) {
 //               error = src.path + ": not a PNG image";
 //               return nullptr;
 //           }
@@ -91,8 +94,10 @@ struct AssetEntry {
 
 struct AssetSource {
     const AssetEntry& entry;
-    std::string path;  // the file, ready to open
+    std::string path;  // the file
     AssetCatalogue& catalogue;
+    // The whole file, read as content is (see content_file.h).
+    bool Read(std::vector<uint8_t>& out, std::string& error) const;
 };
 using AssetKindLoader =
     std::function<std::unique_ptr<Asset>(const AssetSource&, std::string& error)>;

@@ -1,7 +1,5 @@
 #include "engine/audio/audio_asset.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -11,13 +9,8 @@ namespace engine {
 void RegisterAudioAssetKind() {
     RegisterAssetKind(
         "sound", [](const AssetSource& source, std::string& error) -> std::unique_ptr<Asset> {
-            std::ifstream file(source.path, std::ios::binary);
-            if (!file) {
-                error = source.path + ": cannot be read";
-                return nullptr;
-            }
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                       std::istreambuf_iterator<char>());
+            std::vector<uint8_t> bytes;
+            if (!source.Read(bytes, error)) return nullptr;
             bool ogg = source.path.size() >= 4 &&
                        source.path.compare(source.path.size() - 4, 4, ".ogg") == 0;
             auto asset = std::make_unique<AudioClipAsset>();

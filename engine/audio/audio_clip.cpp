@@ -4,13 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "engine/assets/content_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -164,14 +163,12 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& path) {
         if (auto clip = it->second.lock()) return clip;
         cache.erase(it);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("audio: cannot open '" + path + "'");
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadContentFile("", path, bytes, error)) {
+        Log::Error("audio: cannot open " + error);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    std::string error;
     std::shared_ptr<const AudioClip> clip;
     bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
     if (ogg)

@@ -1,9 +1,8 @@
 #include "engine/audio/audio_engine.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/content_file.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -75,16 +74,13 @@ AudioMixer* AudioEngine::CreateMixer(const AudioMixerDesc& desc) {
 }
 
 AudioMixer* AudioEngine::LoadMixer(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("audio: cannot open mixer '" + path + "'");
+    std::string text, error;
+    if (!ReadContentText("", path, text, error)) {
+        Log::Error("audio: cannot open mixer " + error);
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     AudioMixerDesc desc;
-    std::string error;
-    if (!AudioMixerDesc::FromJson(text.str(), desc, error)) {
+    if (!AudioMixerDesc::FromJson(text, desc, error)) {
         Log::Error("audio: mixer '" + path + "': " + error);
         return nullptr;
     }

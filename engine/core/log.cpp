@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -15,6 +17,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     FILE* file = nullptr;
+    std::string filePath;
+    bool fileFailed = false;
     bool stderrEnabled = true;
     int stderrIsTerminal = -1;
     std::vector<std::pair<int, Log::Sink>> sinks;
@@ -33,6 +37,46 @@ const char* Prefix(LogLevel level) {
         case LogLevel::Error: return "error: ";
         default: return "";
     }
+}
+
+// A line is one line, and text from outside (an address, a file name) cannot move the cursor
+// or recolour the terminal.
+std::string Escaped(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    static const char* hex = "0123456789abcdef";
+    for (char c : line) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (u < 0x20 || u == 0x7f)
+            out += std::string("\\x") + hex[u >> 4] + hex[u & 15];
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool HasControlCharacters(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+// Called with the lock held: a log that cannot be written is said so once, then closed.
+void WriteToFile(LogState& s, LogLevel level, std::string_view line) {
+    std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    if (std::fflush(s.file) == 0 && !std::ferror(s.file)) return;
+    std::string reason = std::strerror(errno);
+    std::fclose(s.file);
+    s.file = nullptr;
+    s.fileFailed = true;
+    std::fprintf(stderr, "error: cannot write the log file %s: %s\n", Escaped(s.filePath).c_str(),
+                 reason.c_str());
 }
 
 int HexDigit(char c) {
@@ -74,7 +118,10 @@ std::string Log::ConvertColourMarkup(std::string_view line, bool toAnsi) {
     return out;
 }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view text) {
+    std::string escaped;
+    if (HasControlCharacters(text)) escaped = Escaped(text);
+    std::string_view line = escaped.empty() ? text : escaped;
     LogState& s = State();
     s.counts[static_cast<int>(level)]++;
     std::lock_guard lock(s.mutex);
@@ -92,10 +139,7 @@ void Log::Write(LogLevel level, std::string_view line) {
         }
         std::fprintf(stderr, "%s\n", text.c_str());
     }
-    if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
-        std::fflush(s.file);
-    }
+    if (s.file) WriteToFile(s, level, line);
     for (auto& [id, sink] : s.sinks) sink(level, line);
 }
 
@@ -104,6 +148,8 @@ bool Log::OpenFile(const std::string& path) {
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = std::fopen(path.c_str(), "a");
+    s.filePath = path;
+    s.fileFailed = false;
     return s.file != nullptr;
 }
 
@@ -132,6 +178,12 @@ void Log::RemoveSink(int id) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.sinks, [id](const auto& p) { return p.first == id; });
+}
+
+bool Log::fileFailed() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.fileFailed;
 }
 
 long long Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }

@@ -23,6 +23,8 @@ inline void Error(std::string_view line) { Write(LogLevel::Error, line); }
 // Also writes every line to `path` (appending); false when it cannot be opened.
 bool OpenFile(const std::string& path);
 void CloseFile();
+// A write to the file failed (said once on standard error; the file is closed since).
+bool fileFailed();
 // Turns standard error output off and on (tests that provoke errors keep their output clean).
 void SetStderrEnabled(bool enabled);
 

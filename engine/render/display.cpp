@@ -153,8 +153,9 @@ bool Display::Finish() {
         Log::Error("No frame was rendered for the screenshot (run at least one frame)");
         return false;
     }
-    if (!image.SavePng(_options.screenshotPath)) {
-        Log::Error("Cannot write the screenshot " + _options.screenshotPath);
+    std::string error;
+    if (!image.SavePng(_options.screenshotPath, &error)) {
+        Log::Error("Cannot write the screenshot " + _options.screenshotPath + ": " + error);
         return false;
     }
     Log::Info("Screenshot written: " + _options.screenshotPath);

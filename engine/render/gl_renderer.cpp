@@ -23,6 +23,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sea_surface.h"
+#include "engine/render/texture_limits.h"
 
 namespace engine {
 
@@ -514,6 +515,9 @@ bool GlRenderer::Initialise(int width, int height, std::string& error) {
     }
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _deviceName = name ? name : "unknown";
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    LimitLargestTextureSize(largestTexture);
     std::string version = "#version 330 core\n";
     std::string vertexHeader = version + kFogGlsl;
     std::string why;

@@ -3,9 +3,13 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 
+#include "engine/assets/content_file.h"
+#include "engine/assets/value.h"
 #include "engine/core/log.h"
+#include "engine/system/file_io.h"
 
 namespace engine {
 
@@ -182,18 +186,91 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// How deep arrays and objects nest, up to `limit` (a scan, no recursion): the glTF reader
+// recurses per level and would run out of stack on a hostile file.
+bool NestsDeeperThan(std::string_view json, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The JSON chunk of a binary file; empty when there is none.
+std::string_view JsonChunkOf(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 20) return {};
+    uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    if (length > bytes.size() - 20) return {};
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + 20, length);
+}
+
+// Side buffers and images are content too: read the same way, and only from the model's folder.
+tinygltf::FsCallbacks ContentFiles(std::string& folder) {
+    tinygltf::FsCallbacks fs{};
+    fs.FileExists = [](const std::string& path, void*) { return FileIO::Exists(path); };
+    fs.ExpandFilePath = [](const std::string& path, void*) { return path; };
+    fs.ReadWholeFile = [](std::vector<unsigned char>* out, std::string* err,
+                          const std::string& path, void* folder) {
+        std::string why;
+        if (ReadContentFile(*static_cast<std::string*>(folder), path, *out, why)) return true;
+        if (err) *err += why + "\n";
+        return false;
+    };
+    fs.WriteWholeFile = [](std::string* err, const std::string&, const std::vector<unsigned char>&,
+                           void*) {
+        if (err) *err += "a model is never written while it is read\n";
+        return false;
+    };
+    fs.user_data = &folder;
+    return fs;
+}
 }  // namespace
 
 std::shared_ptr<Mesh> LoadGltfMesh(const std::string& path, std::string* error) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadContentFile("", path, bytes, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return LoadGltfMeshFromMemory(bytes, path, error);
+}
+
+std::shared_ptr<Mesh> LoadGltfMeshFromMemory(const std::vector<uint8_t>& bytes,
+                                             const std::string& path, std::string* error) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<Mesh> {
         if (error) *error = path + ": " + why;
         return nullptr;
     };
+    bool binary = EndsWith(path, ".glb");
+    std::string_view json =
+        binary ? JsonChunkOf(bytes)
+               : std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (NestsDeeperThan(json, kMaxJsonDepth)) return fail("nesting too deep");
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(ContentFiles(folder));
     tinygltf::Model model;
     std::string err, warn;
-    bool ok = EndsWith(path, ".glb") ? loader.LoadBinaryFromFile(&model, &err, &warn, path)
-                                     : loader.LoadASCIIFromFile(&model, &err, &warn, path);
+    bool ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(),
+                                                   static_cast<unsigned>(bytes.size()), folder)
+                     : loader.LoadASCIIFromString(&model, &err, &warn, json.data(),
+                                                  static_cast<unsigned>(json.size()), folder);
     if (!ok) return fail(err.empty() ? "not a readable glTF file" : err);
     auto mesh = std::make_shared<Mesh>(path);
     std::string why;

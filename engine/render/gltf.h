@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -16,6 +17,10 @@ namespace engine {
 // colour; missing normals are made per face. nullptr and an error (file and reason) when the
 // file cannot be read or holds no triangles.
 std::shared_ptr<Mesh> LoadGltfMesh(const std::string& path, std::string* error = nullptr);
+// The same from the file's bytes; `path` names it (".glb" for binary) and places side files.
+// Nesting deeper than the engine's JSON reader accepts is refused before anything is parsed.
+std::shared_ptr<Mesh> LoadGltfMeshFromMemory(const std::vector<uint8_t>& bytes,
+                                             const std::string& path, std::string* error = nullptr);
 
 // One node with one mesh of one primitive: positions, normals, colours (normalised bytes),
 // texture coordinates and 32-bit indices. `.glb` paths are written binary. False on failure.

@@ -28,6 +28,23 @@ void PinGpuDriverLibraries() {
     }
 }
 
+bool LoadOneLibrary(const std::vector<std::string>& names, std::string* error) {
+    for (const std::string& name : names)
+        // Never closed: epoxy opens the same library again and finds it here.
+        if (dlopen(name.c_str(), RTLD_LAZY | RTLD_NODELETE)) return true;
+    if (error) {
+        *error = "cannot load the OpenGL library ";
+        for (size_t i = 0; i < names.size(); ++i) *error += (i ? " or " : "") + names[i];
+    }
+    return false;
+}
+
+bool LoadGlLibraries(bool egl, std::string* error) {
+    // The names libepoxy itself opens.
+    if (egl && !LoadOneLibrary({"libEGL.so.1"}, error)) return false;
+    return LoadOneLibrary({"libOpenGL.so.0", "libGL.so.1"}, error);
+}
+
 namespace {
 
 // One EGL display for the process: initialising it costs tens of milliseconds, and terminating
@@ -80,12 +97,13 @@ private:
 }  // namespace
 
 std::unique_ptr<GpuContext> CreateOffscreenGpuContext(std::string* error) {
-    PinGpuDriverLibraries();
     std::string reason;
     auto fail = [&](std::string why) -> std::unique_ptr<GpuContext> {
         if (error) *error = std::move(why);
         return nullptr;
     };
+    if (!LoadGlLibraries(true, &reason)) return fail(reason);
+    PinGpuDriverLibraries();
     EGLDisplay display = SurfacelessDisplay(reason);
     if (display == EGL_NO_DISPLAY) return fail(reason);
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE,

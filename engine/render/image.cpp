@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/assets/content_file.h"
+#include "engine/system/file_io.h"
+
 namespace engine {
 
 namespace {
@@ -60,19 +63,31 @@ bool Image::LoadPngFromMemory(const uint8_t* data, size_t size, Image& out) {
 
 bool Image::LoadPng(const std::string& path, Image& out) {
     out = Image();
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) return false;
-    out._width = w;
-    out._height = h;
-    out._pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(pixels);
-    return true;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    return ReadContentFile("", path, bytes, error) &&
+           LoadPngFromMemory(bytes.data(), bytes.size(), out);
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool Image::EncodePng(std::vector<uint8_t>& out) const {
+    out.clear();
     if (empty()) return false;
-    return stbi_write_png(path.c_str(), _width, _height, 4, _pixels.data(), _width * 4) != 0;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                      static_cast<uint8_t*>(data) + size);
+    };
+    return stbi_write_png_to_func(append, &out, _width, _height, 4, _pixels.data(), _width * 4) !=
+           0;
+}
+
+bool Image::SavePng(const std::string& path, std::string* error) const {
+    std::vector<uint8_t> bytes;
+    std::string why = "the picture is empty";
+    bool saved =
+        EncodePng(bytes) && FileIO::WriteFileAtomic(path, bytes.data(), bytes.size(), "", why);
+    if (!saved && error) *error = why;
+    return saved;
 }
 
 }  // namespace engine

@@ -32,7 +32,11 @@ public:
     // False (and an empty image) when the file is missing or not a readable image.
     static bool LoadPng(const std::string& path, Image& out);
     static bool LoadPngFromMemory(const uint8_t* data, size_t size, Image& out);
-    bool SavePng(const std::string& path) const;
+    // The PNG file's bytes; false for an empty image.
+    bool EncodePng(std::vector<uint8_t>& out) const;
+    // Written whole or not at all (the old file stays as it was), and only over a regular file;
+    // false with the reason otherwise.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
     int _width = 0, _height = 0;

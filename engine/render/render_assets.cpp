@@ -5,16 +5,18 @@
 namespace engine {
 
 void RegisterTextureAssetKind() {
-    RegisterAssetKind("texture",
-                      [](const AssetSource& source, std::string& error) -> std::unique_ptr<Asset> {
-                          auto asset = std::make_unique<TextureAsset>();
-                          asset->image = std::make_shared<Image>();
-                          if (!Image::LoadPng(source.path, *asset->image)) {
-                              error = source.path + ": not a readable PNG image";
-                              return nullptr;
-                          }
-                          return asset;
-                      });
+    RegisterAssetKind(
+        "texture", [](const AssetSource& source, std::string& error) -> std::unique_ptr<Asset> {
+            auto asset = std::make_unique<TextureAsset>();
+            asset->image = std::make_shared<Image>();
+            std::vector<uint8_t> bytes;
+            if (!source.Read(bytes, error)) return nullptr;
+            if (!Image::LoadPngFromMemory(bytes.data(), bytes.size(), *asset->image)) {
+                error = source.path + ": not a readable PNG image";
+                return nullptr;
+            }
+            return asset;
+        });
     RegisterAssetExtension(".png", "texture");
 }
 
@@ -22,7 +24,9 @@ void RegisterModelAssetKind() {
     RegisterAssetKind("model",
                       [](const AssetSource& source, std::string& error) -> std::unique_ptr<Asset> {
                           auto asset = std::make_unique<ModelAsset>();
-                          asset->mesh = LoadGltfMesh(source.path, &error);
+                          std::vector<uint8_t> bytes;
+                          if (!source.Read(bytes, error)) return nullptr;
+                          asset->mesh = LoadGltfMeshFromMemory(bytes, source.path, &error);
                           if (!asset->mesh) return nullptr;
                           return asset;
                       });

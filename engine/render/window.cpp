@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/render/gpu_context.h"
 #include "engine/system/screen.h"
@@ -27,8 +28,27 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
         if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    std::string missing;
+    if (!LoadGlLibraries(false, &missing)) {
+        if (error) *error = missing;
+        return nullptr;
+    }
     PinGpuDriverLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
+    // A display that is named but cannot be reached makes SDL fall back to drivers that show
+    // nothing; unless they were asked for, that is no display.
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!chosen && current &&
+        (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const char* display = std::getenv("DISPLAY");
+        if (error)
+            *error = std::string("no display (") +
+                     (display && *display ? "cannot reach DISPLAY " + std::string(display)
+                                          : std::string("cannot reach WAYLAND_DISPLAY")) +
+                     ")";
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,10 +1,15 @@
 // Whole-file reads and crash-safe writes.
 //
-// WriteFileAtomic never leaves `path` missing or half written: the bytes go to `path`.tmp in the
-// same folder, are flushed to the disk (fsync), and the temporary file is renamed over `path`
-// (atomic on POSIX file systems); the folder is flushed too so the rename survives power loss.
-// With a backup path, the file being replaced is first kept there (hard link, or a flushed copy
-// where links are not supported), again through a rename, so the backup is always whole.
+// WriteFileAtomic never leaves `path` missing or half written: the bytes go to a new file
+// `path`.tmp in the same folder (whatever had that name is removed first, never followed), are
+// flushed to the disk (fsync), and that file is renamed over `path` (atomic on POSIX file
+// systems); the folder is flushed too so the rename survives power loss. Only a regular file is
+// ever replaced. With a backup path, the file being replaced is first kept there (hard link, or
+// a flushed copy where links are not supported), again through a rename, so the backup is
+// always whole.
+//
+// ReadFile reads regular files only, and never follows a link in the last step of the path: a
+// FIFO, a device or a directory is refused without being opened, so a read never blocks.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +20,7 @@
 namespace engine {
 
 namespace FileIO {
+// Something has that name (a link counts, even one leading nowhere).
 bool Exists(const std::string& path);
 // Reads the whole file; fails without reading when it is larger than `maxBytes`.
 bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out,

@@ -63,7 +63,11 @@ std::shared_ptr<SpriteSet> PackFolder(AssetCatalogue& catalogue, const std::stri
         auto b = stemBorders.find(StemOf(e->path));
         if (b != stemBorders.end()) borders[e->address] = b->second;
     }
-    return SpriteSet::Pack(std::move(images), borders);
+    std::string error;
+    auto set = SpriteSet::Pack(std::move(images), borders, LargestTextureSize(), &error);
+    if (!error.empty())
+        Log::Error("sprites in " + catalogue.folder() + "/" + folder + ": " + error);
+    return set;
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/assets/content_file.h"
 #include "engine/core/log.h"
 
 namespace engine::ui {
@@ -20,13 +19,12 @@ Font::Font() : _impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot open font " + path);
+    std::shared_ptr<Font> font(new Font());
+    std::string error;
+    if (!ReadContentFile("", path, font->_data, error)) {
+        Log::Error("cannot open font " + error);
         return nullptr;
     }
-    std::shared_ptr<Font> font(new Font());
-    font->_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     const unsigned char* data = font->_data.data();
     if (font->_data.size() < 12 || stbtt_GetFontOffsetForIndex(data, 0) < 0 ||
         !stbtt_InitFont(&font->_impl->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {

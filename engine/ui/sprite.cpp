@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/assets/content_file.h"
 #include "engine/core/log.h"
 
 namespace engine::ui {
@@ -21,7 +20,7 @@ void SpriteSet::Add(SpriteRef sprite) {
 
 std::shared_ptr<SpriteSet> SpriteSet::Pack(
     std::vector<std::pair<std::string, engine::Image>> images,
-    const std::map<std::string, SpriteBorder>& borders) {
+    const std::map<std::string, SpriteBorder>& borders, int largestSide, std::string* error) {
     auto set = std::make_shared<SpriteSet>();
     if (images.empty()) return set;
     constexpr int kGap = 2;
@@ -36,9 +35,20 @@ std::shared_ptr<SpriteSet> SpriteSet::Pack(
         widest = std::max(widest, img.width() + kGap);
         area += static_cast<long long>(img.width() + kGap) * (img.height() + kGap);
     }
+    // Checked before the atlas is allocated: it is the one big allocation here.
+    auto tooBig = [&] {
+        if (error)
+            *error = "the sprites do not fit in one " + std::to_string(largestSide) + "x" +
+                     std::to_string(largestSide) + " texture";
+        return set;
+    };
     int atlasWidth = 256;
-    while (atlasWidth < widest || static_cast<long long>(atlasWidth) * atlasWidth < area * 5 / 4)
+    while ((atlasWidth < widest + kGap ||
+            static_cast<long long>(atlasWidth) * atlasWidth < area * 5 / 4) &&
+           atlasWidth < largestSide)
         atlasWidth *= 2;
+    atlasWidth = std::min(atlasWidth, largestSide);
+    if (widest + kGap > atlasWidth) return tooBig();
     std::vector<std::pair<int, int>> place(images.size());
     int x = kGap, y = kGap, shelf = 0;
     for (size_t i : order) {
@@ -47,13 +57,16 @@ std::shared_ptr<SpriteSet> SpriteSet::Pack(
             x = kGap;
             y += shelf + kGap;
             shelf = 0;
+            if (y > largestSide) return tooBig();
         }
         place[i] = {x, y};
         x += img.width() + kGap;
         shelf = std::max(shelf, img.height());
     }
+    if (y + shelf + kGap > largestSide) return tooBig();
     int atlasHeight = 1;
     while (atlasHeight < y + shelf + kGap) atlasHeight *= 2;
+    atlasHeight = std::min(atlasHeight, largestSide);
     auto atlas = std::make_shared<engine::Image>(atlasWidth, atlasHeight);
     for (size_t i = 0; i < images.size(); ++i)
         atlas->Blit(images[i].second, place[i].first, place[i].second);
@@ -105,10 +118,12 @@ std::shared_ptr<SpriteSet> SpriteSet::LoadDirectory(const std::string& directory
     fs::path bordersPath = fs::path(directory) / "sprites.json";
     std::error_code ec;
     if (fs::exists(bordersPath, ec)) {
-        std::ifstream in(bordersPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!ParseBorders(text.str(), bordersPath.string(), borders))
+        std::string text, error;
+        if (!ReadContentText(directory, bordersPath.string(), text, error)) {
+            Log::Error(error);
+            return std::make_shared<SpriteSet>();
+        }
+        if (!ParseBorders(text, bordersPath.string(), borders))
             return std::make_shared<SpriteSet>();
     }
     std::vector<fs::path> files;
@@ -120,13 +135,22 @@ std::shared_ptr<SpriteSet> SpriteSet::LoadDirectory(const std::string& directory
     std::vector<std::pair<std::string, engine::Image>> images;
     for (const fs::path& file : files) {
         engine::Image img;
-        if (!engine::Image::LoadPng(file.string(), img)) {
+        std::vector<uint8_t> bytes;
+        std::string error;
+        if (!ReadContentFile(directory, file.string(), bytes, error)) {
+            Log::Error(error);
+            continue;
+        }
+        if (!engine::Image::LoadPngFromMemory(bytes.data(), bytes.size(), img)) {
             Log::Error("cannot read sprite " + file.string());
             continue;
         }
         images.emplace_back(file.stem().string(), std::move(img));
     }
-    return Pack(std::move(images), borders);
+    std::string error;
+    auto set = Pack(std::move(images), borders, LargestTextureSize(), &error);
+    if (!error.empty()) Log::Error("sprites in " + directory + ": " + error);
+    return set;
 }
 
 SpriteRef LoadSpriteFile(const std::string& path, SpriteBorder border) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/texture_limits.h"
 
 namespace engine::ui {
 
@@ -43,10 +44,12 @@ public:
     size_t size() const { return _sprites.size(); }
     const std::map<std::string, SpriteRef>& sprites() const { return _sprites; }
 
-    // Packs the images into one atlas texture (shelf packing, tallest first, 2 px apart).
+    // Packs the images into one atlas texture (shelf packing, tallest first, 2 px apart), no
+    // side longer than `largestSide`. When they do not fit: an empty set and the reason.
     static std::shared_ptr<SpriteSet> Pack(
         std::vector<std::pair<std::string, engine::Image>> images,
-        const std::map<std::string, SpriteBorder>& borders = {});
+        const std::map<std::string, SpriteBorder>& borders = {},
+        int largestSide = LargestTextureSize(), std::string* error = nullptr);
     // Every PNG of `directory` with the borders of its "sprites.json"; an empty set (and one
     // logged error per unreadable file) when something is wrong.
     static std::shared_ptr<SpriteSet> LoadDirectory(const std::string& directory);

@@ -1,5 +1,6 @@
 #include "game/savedata/CheckSaves.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "engine/system/file_io.h"
@@ -45,6 +46,12 @@ int CheckSaves(const std::string& storagePath, std::ostream& out) {
         DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
     SaveData::SetStoragePath(storagePath);
     out << "Save files in " << storagePath << std::endl;
+    std::error_code error;
+    if (std::filesystem::exists(storagePath, error) &&
+        !std::filesystem::is_directory(storagePath, error)) {
+        out << storagePath << " is not a folder" << std::endl;
+        return 1;
+    }
     bool fine = true;
     fine &= Check<UserSaveData>(out);
     fine &= Check<SettingsSaveData>(out);

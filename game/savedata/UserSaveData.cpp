@@ -1,6 +1,6 @@
 #include "game/savedata/UserSaveData.h"
 
-#include <random>
+#include "engine/core/random.h"
 
 #include "game/savedata/SaveMembers.h"
 
@@ -13,12 +13,11 @@ const std::string kPolicyAcceptanceKey = "PolicyAcceptanceKey";
 }  // namespace
 
 std::string UserSaveData::NewUuid() {
-    // The player's identity must differ between installs, so it comes from the system's
-    // entropy rather than the game's seeded source.
-    std::random_device device;
+    // From the shared source: a seeded run repeats exactly, and an unseeded one is seeded from
+    // the system's entropy, so installs still differ.
     uint8_t bytes[16];
     for (int i = 0; i < 16; i += 4) {
-        uint32_t r = device();
+        uint32_t r = engine::Random::NextUInt();
         for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));
     }
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/render/gltf.h"
@@ -83,6 +84,41 @@ TEST(Gltf, UnreadableFilesFailWithTheirPath) {
         EXPECT_NE(error.find(p), std::string::npos) << error;
     }
     std::filesystem::remove(path);
+}
+
+// Nesting the reader would recurse into without end is refused before it parses anything, in
+// text and binary files alike; brackets inside strings are no nesting.
+TEST(Gltf, DeepNestingIsRefusedBeforeParsing) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string inString = "\"" + std::string(200, '[') + "\"";
+    auto text = [](const std::string& extra) {
+        return R"({"asset": {"version": "2.0"}, "extras": )" + extra + "}";
+    };
+    auto binary = [](const std::string& json) {
+        std::vector<uint8_t> bytes(20);
+        uint32_t header[5] = {0x46546C67, 2, static_cast<uint32_t>(20 + json.size()),
+                              static_cast<uint32_t>(json.size()), 0x4E4F534A};
+        std::memcpy(bytes.data(), header, 20);
+        bytes.insert(bytes.end(), json.begin(), json.end());
+        return bytes;
+    };
+    struct Case {
+        const char* path;
+        std::vector<uint8_t> bytes;
+        bool refused;
+    };
+    const std::string deepText = text(deep), shallowText = text(inString);
+    const Case cases[] = {
+        {"deep.gltf", std::vector<uint8_t>(deepText.begin(), deepText.end()), true},
+        {"deep.glb", binary(deepText), true},
+        {"shallow.gltf", std::vector<uint8_t>(shallowText.begin(), shallowText.end()), false},
+        {"shallow.glb", binary(shallowText), false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::LoadGltfMeshFromMemory(c.bytes, c.path, &error), nullptr);
+        EXPECT_EQ(error == std::string(c.path) + ": nesting too deep", c.refused) << error;
+    }
 }
 
 TEST(Gltf, GeneratedModelsLoad) {

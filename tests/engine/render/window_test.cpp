@@ -9,10 +9,31 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu_context.h"
 #include "engine/render/renderer.h"
 #include "engine/system/screen.h"
+#include "support/bounded.h"
 
 namespace {
+
+// SDL would quietly open an invisible window on its offscreen driver; that is no display.
+TEST(Window, ADisplayThatCannotBeReachedIsNoDisplay) {
+    test::BoundedResult result = test::RunBounded([](std::string& error) {
+        setenv("DISPLAY", ":99", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        return engine::Window::Create("Varnholt test", 64, 64, &error) ? 1 : 0;
+    });
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.report, "no display (cannot reach DISPLAY :99)");
+}
+
+TEST(Window, AMissingLibraryIsSaidBeforeAnythingNeedsIt) {
+    std::string error;
+    EXPECT_FALSE(engine::LoadOneLibrary({"libNoSuchGl.so.1", "libNoSuchGl.so.2"}, &error));
+    EXPECT_EQ(error, "cannot load the OpenGL library libNoSuchGl.so.1 or libNoSuchGl.so.2");
+    EXPECT_TRUE(engine::LoadOneLibrary({"libNoSuchGl.so.1", "libc.so.6"}, &error));
+}
 
 TEST(Window, ShowsTheRenderedPictureAndTogglesFullScreen) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))

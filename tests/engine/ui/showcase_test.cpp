@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/catalogue.h"
+#include "engine/render/render_assets.h"
+#include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/rasterizer.h"
 #include "engine/ui/ui_tweens.h"
+#include "support/bounded.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
 
@@ -182,6 +186,58 @@ TEST(SpriteFiles, BadFilesAreLoggedAndSkipped) {
     img->SetNativeSize();
     EXPECT_EQ(img->rectTransform()->rect().size(), Vector2(8, 4));
     fs::remove_all(dir);
+}
+
+// The atlas never outgrows the largest texture the renderer takes, and a folder that does not
+// fit is named.
+TEST(SpriteAtlas, StaysWithinTheLargestTexture) {
+    auto squares = [](int count, int side) {
+        std::vector<std::pair<std::string, engine::Image>> images;
+        for (int i = 0; i < count; ++i)
+            images.emplace_back("S" + std::to_string(i), engine::Image(side, side));
+        return images;
+    };
+    struct Case {
+        int count, side, largest;
+        bool fits;
+    };
+    for (const Case& c : {Case{6, 30, 128, true}, Case{6, 30, 64, false}, Case{1, 70, 64, false},
+                          Case{1, 60, 64, true}}) {
+        std::string error;
+        auto set = SpriteSet::Pack(squares(c.count, c.side), {}, c.largest, &error);
+        ASSERT_EQ(set->size(), c.fits ? size_t(c.count) : 0u) << c.count << "x" << c.side;
+        if (!c.fits) {
+            EXPECT_EQ(error, "the sprites do not fit in one " + std::to_string(c.largest) + "x" +
+                                 std::to_string(c.largest) + " texture");
+            continue;
+        }
+        EXPECT_TRUE(error.empty());
+        const engine::Image& atlas = *set->sprites().begin()->second->texture;
+        EXPECT_LE(atlas.width(), c.largest);
+        EXPECT_LE(atlas.height(), c.largest);
+    }
+
+    char pattern[] = "/tmp/varnholt-atlas-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    std::filesystem::create_directories(dir + "/ui");
+    std::ofstream(dir + "/index.json") << R"({"assets": [{"address": "A", "path": "ui/a.png"},)"
+                                       << R"( {"address": "B", "path": "ui/b.png"}]})";
+    for (const char* name : {"/ui/a.png", "/ui/b.png"})
+        ASSERT_TRUE(engine::Image(60, 60).SavePng(dir + name));
+    test::BoundedResult result = test::RunBounded([&](std::string& said) {
+        engine::RegisterTextureAssetKind();
+        engine::LimitLargestTextureSize(64);
+        test::LogCapture log;
+        AssetCatalogue catalogue(dir);
+        auto set = ResolveSpriteSet(catalogue, "A");
+        for (auto& line : log.lines) said += line.text;
+        return set && set->size() == 0 ? 0 : 1;
+    });
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.report,
+              "sprites in " + dir + "/ui: the sprites do not fit in one 64x64 texture");
 }
 
 }  // namespace

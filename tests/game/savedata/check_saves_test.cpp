@@ -36,4 +36,13 @@ TEST_F(CheckSavesTest, ReportsEachRecordAndFailsWhenOneWasNotFine) {
     EXPECT_EQ(CheckSaves(dir, again), 0) << "the first check repaired both\n" << again.str();
     EXPECT_FALSE(Exists("Battle.dat")) << "a check creates no missing file";
 }
+TEST_F(CheckSavesTest, ADataFolderThatIsNoFolderFails) {
+    for (const std::string& notAFolder : {Path("a-file"), std::string("/dev/null")}) {
+        Write("a-file", "x");
+        std::ostringstream out;
+        EXPECT_EQ(CheckSaves(notAFolder, out), 1);
+        EXPECT_EQ(out.str(),
+                  "Save files in " + notAFolder + "\n" + notAFolder + " is not a folder\n");
+    }
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "engine/core/random.h"
 #include "game/savedata/BattleSaveData.h"
 #include "game/savedata/DebugSaveData.h"
 #include "game/savedata/HubSaveData.h"
@@ -48,6 +49,17 @@ TEST_F(Records, NewUserHasARandomVersion4IdAndEnglish) {
     a.AcceptPolicy(eUserPolicyType::PrivacyPolicy);
     EXPECT_TRUE(a.IsPolicyAccepted(eUserPolicyType::PrivacyPolicy));
     EXPECT_FALSE(a.isMarkedForSave());
+}
+
+TEST_F(Records, TheSameSeedGivesTheSameUserId) {
+    engine::Random::InitState(41);
+    UserSaveData first;
+    engine::Random::InitState(41);
+    UserSaveData again;
+    engine::Random::InitState(42);
+    UserSaveData other;
+    EXPECT_EQ(first.id, again.id);
+    EXPECT_NE(first.id, other.id);
 }
 
 TEST_F(Records, EveryRecordRoundTrips) {
