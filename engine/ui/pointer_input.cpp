@@ -48,7 +48,8 @@ public:
         Vector2 pixel = ui::InputToPicture(p.position);
         // Only changes are sent: the event system keeps each pointer's state itself.
         auto [it, added] = _last.try_emplace(p.id, Last{pixel, p.down()});
-        if (added || it->second.down != p.down() || !(it->second.pixel == pixel))
+        if (added || p.phase == TouchPhase::Began || it->second.down != p.down() ||
+            !(it->second.pixel == pixel))
             ui::EventSystem::SubmitPointer(p.id, pixel, p.down(), 0);
         it->second = {pixel, p.down()};
         if (!p.down()) _last.erase(it);
