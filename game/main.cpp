@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     engine::World world;
     // Input first: every frame sees the events that came in before it started.
     engine::InputSystem::AttachTo(world);
-    engine::AttachPointerInput(world);
+    engine::AttachPointerInput();
     auto display = engine::Display::Create(
         world, {options.headless && options.screenshot.empty(), options.screenshot, options.width,
                 options.height, "Varnholt"});

@@ -51,12 +51,11 @@ AudioEngine* AudioEngine::current() { return g_current; }
 void AudioEngine::AttachTo(World& world) {
     Detach();
     _world = &world;
-    _subscription =
-        world.endOfFrameEvent.Subscribe([this] { Update(_world->time().unscaledDeltaTime); });
+    _endOfFrame = {world.endOfFrameEvent, [this] { Update(_world->time().unscaledDeltaTime); }};
 }
 
 void AudioEngine::Detach() {
-    if (_world) _world->endOfFrameEvent.Unsubscribe(_subscription);
+    _endOfFrame.Reset();
     _world = nullptr;
 }
 

@@ -85,7 +85,7 @@ private:
     };
     std::vector<Retired> _retired;
     World* _world = nullptr;
-    SubscriptionId _subscription = 0;
+    ScopedSubscription<> _endOfFrame;
 };
 
 }  // namespace engine

@@ -3,6 +3,17 @@
 // During a delivery, subscribers added are not called until the next delivery, and subscribers
 // removed before their turn are not called. A subscription bound to an owner is skipped and
 // dropped once the owner is gone, so a destroyed listener is never called.
+//
+// How a component links to another's event (one idiom, everywhere):
+//   - A handler that runs for as long as its component lives is bound to it:
+//     `event.Subscribe(this, handler)`. Nothing to keep or undo: the link ends when either the
+//     listener or the event's owner goes.
+//   - A link that ends earlier (on disable, when a mode ends) is a ScopedSubscription member,
+//     set where the link begins and Reset where it ends; it also ends when its holder goes.
+//     Services that are not components (the world's, the engine's) keep their links the same
+//     way, as members.
+//   - A bare `Subscribe(handler)` is for links that last as long as the event itself. Its id
+//     is not kept by hand: a link that must end is one of the two above.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +53,11 @@ public:
     void Clear() {
         for (auto& slot : _slots) slot.handler = nullptr;
         Compact();
+    }
+    // Alive while the event is (a scoped subscription may outlive it).
+    std::weak_ptr<const void> life() const {
+        if (!_life) _life = std::make_shared<char>();
+        return _life;
     }
     size_t subscriberCount() const {
         size_t n = 0;
@@ -86,33 +102,38 @@ private:
     std::vector<Slot> _slots;
     SubscriptionId _nextId = 0;
     int _delivering = 0;
+    mutable std::shared_ptr<char> _life;
 };
 
-// Unsubscribes when it goes out of scope.
+// Unsubscribes when it goes out of scope or is Reset; an event that went first is left alone.
 template <class... Args>
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
-        : _event(&event), _id(event.Subscribe(std::move(handler))) {}
+        : _event(&event), _eventLife(event.life()), _id(event.Subscribe(std::move(handler))) {}
     ScopedSubscription(ScopedSubscription&& o) noexcept
-        : _event(std::exchange(o._event, nullptr)), _id(o._id) {}
+        : _event(std::exchange(o._event, nullptr)),
+          _eventLife(std::move(o._eventLife)),
+          _id(o._id) {}
     ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
         if (this != &o) {
             Reset();
             _event = std::exchange(o._event, nullptr);
+            _eventLife = std::move(o._eventLife);
             _id = o._id;
         }
         return *this;
     }
     ~ScopedSubscription() { Reset(); }
     void Reset() {
-        if (_event) _event->Unsubscribe(_id);
+        if (_event && !_eventLife.expired()) _event->Unsubscribe(_id);
         _event = nullptr;
     }
 
 private:
     Event<Args...>* _event = nullptr;
+    std::weak_ptr<const void> _eventLife;
     SubscriptionId _id = 0;
 };
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/input/input.h"
-#include "engine/input/input_system.h"
-
 namespace engine {
 
 namespace {
@@ -13,7 +10,6 @@ namespace {
 struct Listeners {
     std::vector<DragListener*> enabled;
     uint64_t nextSerial = 0;
-    bool subscribed = false;
 };
 
 Listeners& L() {
@@ -30,22 +26,18 @@ void DragListener::SetListener(Component* owner, IDragHandler* handler) {
     _handler = handler;
 }
 
-void DragListener::OnPointerDown(const PointerEventData& data) {
+void DragListener::OnPointerDown(const DragEventData& data) {
     if (auto* h = handler()) h->OnPointerDown(data);
 }
-void DragListener::OnDrag(const PointerEventData& data) {
+void DragListener::OnDrag(const DragEventData& data) {
     if (auto* h = handler()) h->OnDrag(data);
 }
-void DragListener::OnPointerUp(const PointerEventData& data) {
+void DragListener::OnPointerUp(const DragEventData& data) {
     if (auto* h = handler()) h->OnPointerUp(data);
 }
 
 void DragListener::OnEnable() {
     Listeners& l = L();
-    if (!l.subscribed) {
-        InputSystem::frameBegunEvent().Subscribe([] { FollowAll(); });
-        l.subscribed = true;
-    }
     _enableSerial = ++l.nextSerial;
     l.enabled.push_back(this);
 }
@@ -58,65 +50,38 @@ void DragListener::OnDisable() {
     }
 }
 
-bool DragListener::FollowCaptured() {
-    bool lifted = true;
-    Vector2 position = _data.position;
-    if (_data.pointerId < 0) {
-        lifted = !Input::GetMouseButton(MouseButton::Left);
-        position = Input::mousePosition();
-    } else {
-        for (const Touch& t : Input::touches()) {
-            if (t.fingerId != _data.pointerId) continue;
-            position = t.position;
-            lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        }
+bool DragListener::Accepts(Vector2 position) const {
+    return isActiveAndEnabled() && !_captured && (!hitTest || hitTest(position));
+}
+
+DragListener* DragListener::TopAt(Vector2 position) {
+    DragListener* top = nullptr;
+    for (DragListener* l : L().enabled) {
+        if (!l->hitTest || !l->Accepts(position)) continue;
+        // Top first: higher layer, then enabled later.
+        if (!top || l->layer > top->layer ||
+            (l->layer == top->layer && l->_enableSerial > top->_enableSerial))
+            top = l;
     }
-    if (!(position == _data.position)) {
-        _data.position = position;
+    return top;
+}
+
+void DragListener::Follow(const Pointer& pointer) {
+    if (pointer.phase == TouchPhase::Began && !_captured) {
+        _captured = true;
+        _data = DragEventData{pointer.id, pointer.position, pointer.position, nullptr};
+        OnPointerDown(_data);
+        return;
+    }
+    // A press this listener let go of (it was switched off meanwhile) stays let go.
+    if (!_captured || pointer.id != _data.pointerId) return;
+    if (!(pointer.position == _data.position)) {
+        _data.position = pointer.position;
         OnDrag(_data);
     }
-    if (lifted) {
+    if (!pointer.down()) {
         _captured = false;
         OnPointerUp(_data);
-    }
-    return !lifted;
-}
-
-void DragListener::Press(int pointerId, Vector2 position) {
-    _captured = true;
-    _data = PointerEventData{pointerId, position, position, nullptr};
-    OnPointerDown(_data);
-}
-
-void DragListener::FollowAll() {
-    // A copy: handlers may switch listeners on or off.
-    std::vector<DragListener*> listeners = L().enabled;
-    std::vector<Ref<DragListener>> refs(listeners.begin(), listeners.end());
-    auto alive = [](const Ref<DragListener>& r) {
-        DragListener* d = r.get();
-        return d && std::find(L().enabled.begin(), L().enabled.end(), d) != L().enabled.end();
-    };
-    for (auto& r : refs)
-        if (alive(r) && r->_captured && r->hitTest) r->FollowCaptured();
-
-    std::erase_if(refs, [&](const auto& r) { return !alive(r); });
-    // Top first: higher layer, then enabled later.
-    std::stable_sort(refs.begin(), refs.end(), [](const auto& a, const auto& b) {
-        if (a->layer != b->layer) return a->layer > b->layer;
-        return a->_enableSerial > b->_enableSerial;
-    });
-    auto offer = [&](int pointerId, Vector2 p) {
-        for (auto& r : refs) {
-            if (!alive(r) || r->_captured || !r->hitTest || !r->hitTest(p)) continue;
-            r->Press(pointerId, p);
-            return;
-        }
-    };
-    if (Input::touchSupported()) {
-        for (const Touch& t : Input::touches())
-            if (t.phase == TouchPhase::Began) offer(t.fingerId, t.position);
-    } else if (Input::GetMouseButtonDown(MouseButton::Left)) {
-        offer(-1, Input::mousePosition());
     }
 }
 

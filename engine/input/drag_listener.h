@@ -1,25 +1,23 @@
-// Forwards pointer-down, drag and pointer-up of one pointer to a listener (an on-screen
-// control). The user interface's pointer events may call the On... operations; with a hit
-// test set, the listener also follows the raw input itself (at the start of each frame): a
-// touch (or, without a touch screen, the left mouse button) that goes down where the hit test
-// says yes is captured and followed until it lifts. A press goes to one listener only: the
-// one on top (highest `layer`, then the one enabled last), as a canvas hands a press to the
-// element drawn over the others.
+// Forwards pointer-down, drag and pointer-up of one press to a listener (an on-screen control).
+// The pointer router (pointer_router.h) decides which presses are the listener's: those on the
+// user interface's element that carries it, and, with a hit test set, those that land where the
+// hit test says yes and on nothing the user interface takes. A listener follows one press at a
+// time, from the frame it goes down until it lifts.
 #pragma once
 
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
 class Camera;
 
-struct PointerEventData {
-    int pointerId = 0;  // finger id; -1 for the mouse
+struct DragEventData {
+    int pointerId = 0;  // the finger id, or kMousePointerId
     Vector2 position;   // pixels, bottom-left origin
     Vector2 pressPosition;
     const Camera* pressEventCamera = nullptr;
@@ -28,9 +26,9 @@ struct PointerEventData {
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
-    virtual void OnPointerDown(const PointerEventData& data) = 0;
-    virtual void OnDrag(const PointerEventData& data) = 0;
-    virtual void OnPointerUp(const PointerEventData& data) = 0;
+    virtual void OnPointerDown(const DragEventData& data) = 0;
+    virtual void OnDrag(const DragEventData& data) = 0;
+    virtual void OnPointerUp(const DragEventData& data) = 0;
 };
 
 class DragListener : public Component {
@@ -38,32 +36,34 @@ public:
     ~DragListener() override;
     // `owner` is the component behind `handler`; once it is gone nothing is forwarded.
     void SetListener(Component* owner, IDragHandler* handler);
-    // Screen pixels → whether a press there belongs to this control.
+    // Input pixels → whether a press there belongs to this control.
     std::function<bool(Vector2)> hitTest;
     int layer = 0;
 
-    void OnPointerDown(const PointerEventData& data);
-    void OnDrag(const PointerEventData& data);
-    void OnPointerUp(const PointerEventData& data);
-
     bool capturing() const { return _captured; }
+    // Whether a new press at `position` may be this listener's: enabled, free, and inside the
+    // hit test when there is one.
+    bool Accepts(Vector2 position) const;
+    // The top-most listener with a hit test that accepts a press at `position`, or nullptr.
+    static DragListener* TopAt(Vector2 position);
+    // One sample of a press this listener owns (the router's delivery).
+    void Follow(const Pointer& pointer);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    static void FollowAll();
-    // Follows the captured pointer; true while it is still down.
-    bool FollowCaptured();
-    void Press(int pointerId, Vector2 position);
+    void OnPointerDown(const DragEventData& data);
+    void OnDrag(const DragEventData& data);
+    void OnPointerUp(const DragEventData& data);
     IDragHandler* handler() const { return _owner.get() ? _handler : nullptr; }
 
     Ref<Component> _owner;
     IDragHandler* _handler = nullptr;
     uint64_t _enableSerial = 0;
     bool _captured = false;
-    PointerEventData _data;
+    DragEventData _data;
 };
 
 }  // namespace engine

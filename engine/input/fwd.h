@@ -9,7 +9,8 @@ enum class GamepadButton : int;
 enum class GamepadAxis : int;
 struct Touch;
 struct InputEvent;
-struct PointerEventData;
+struct Pointer;
+struct DragEventData;
 class Input;
 class InputSystem;
 class InputDriver;
@@ -17,5 +18,6 @@ class VirtualAxis;
 class VirtualButton;
 class VirtualInput;
 class DragListener;
+class PointerRouter;
 class IDragHandler;
 }  // namespace engine

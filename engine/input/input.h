@@ -102,6 +102,23 @@ struct Touch {
     Vector2 rawPosition;
 };
 
+// The mouse's pointer id: fingers number from 0, so the mouse never meets one.
+inline constexpr int kMousePointerId = -1;
+
+// One press of the frame, from the pointer stream (Input::pointers): a finger, or the mouse's
+// left button as one more finger. It appears in the frame it goes down (Began) and last shows in
+// the frame after it lifts (Ended or Canceled), as a touch does.
+struct Pointer {
+    int id = kMousePointerId;  // the finger id, or kMousePointerId
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;       // pixels, bottom-left origin
+    Vector2 pressPosition;  // where it went down
+    Vector2 delta;          // change since the previous frame
+
+    bool isMouse() const { return id == kMousePointerId; }
+    bool down() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+};
+
 // Buttons and axes by position on the pad (SDL's game-controller layout).
 enum class GamepadButton : int {
     South,
@@ -144,6 +161,10 @@ public:
     static int touchCount();
     static const Touch& GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // The pointer stream: the mouse (while its left button is down, and in the frame after it
+    // comes up) first, then every touch in the order of `touches`. Everything that follows
+    // presses reads this list; pointer_router.h says who each press belongs to.
+    static const std::vector<Pointer>& pointers();
 
     // Any connected controller: a button is held when held on any, an axis is the one farthest
     // from rest.

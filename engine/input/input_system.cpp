@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/pointer_router.h"
 #include "engine/input/virtual_input.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ struct Buttons {
 struct Finger {
     int64_t source = 0;
     Touch touch;
+    Vector2 pressPosition;
     bool endLater = false;  // lifted in the frame it began: ends next frame
     bool cancel = false;
 };
@@ -78,10 +80,12 @@ struct State {
     Vector2 mousePosition;
     Vector2 mouseFramePosition;  // at the start of the frame
     Vector2 mouseDelta;
+    Vector2 mousePressPosition;
     float scroll = 0;
     bool touchSupported = false;
     std::vector<Finger> fingers;
-    std::vector<Touch> touches;  // the records of `fingers`, rebuilt when they change
+    std::vector<Touch> touches;     // the records of `fingers`, rebuilt when they change
+    std::vector<Pointer> pointers;  // rebuilt once the frame's events are applied
     int tapSerial = 0;
     std::vector<Pad> pads;
     Buttons<kPadButtonCount> padButtons;  // any pad
@@ -98,9 +102,21 @@ State& S() {
     return s;
 }
 
-Event<>& FrameBegun() {
-    static Event<> e;
-    return e;
+void RebuildPointers() {
+    State& s = S();
+    s.pointers.clear();
+    constexpr int kLeft = static_cast<int>(MouseButton::Left);
+    if (s.mouse.held[kLeft] || s.mouse.up[kLeft]) {
+        TouchPhase phase = s.mouse.down[kLeft]               ? TouchPhase::Began
+                           : !s.mouse.held[kLeft]            ? TouchPhase::Ended
+                           : s.mouseDelta == Vector2::zero() ? TouchPhase::Stationary
+                                                             : TouchPhase::Moved;
+        s.pointers.push_back(
+            {kMousePointerId, phase, s.mousePosition, s.mousePressPosition, s.mouseDelta});
+    }
+    for (const Finger& f : s.fingers)
+        s.pointers.push_back({f.touch.fingerId, f.touch.phase, f.touch.position, f.pressPosition,
+                              f.touch.deltaPosition});
 }
 
 void RebuildTouches() {
@@ -177,7 +193,10 @@ void Apply(const InputEvent& e) {
             s.mouseDelta = s.mousePosition - s.mouseFramePosition;
             break;
         case T::MouseButton:
-            if (e.code >= 0 && e.code < kMouseCount) s.mouse.Set(e.code, e.down);
+            if (e.code < 0 || e.code >= kMouseCount) break;
+            if (e.code == static_cast<int>(MouseButton::Left) && e.down && !s.mouse.held[e.code])
+                s.mousePressPosition = s.mousePosition;
+            s.mouse.Set(e.code, e.down);
             break;
         case T::MouseScroll: s.scroll += e.value; break;
         case T::TouchDown: {
@@ -187,7 +206,7 @@ void Apply(const InputEvent& e) {
             f.touch.fingerId = LowestFreeFingerId();
             f.touch.phase = TouchPhase::Began;
             f.touch.tapCount = 1;
-            f.touch.position = f.touch.rawPosition = e.position;
+            f.touch.position = f.touch.rawPosition = f.pressPosition = e.position;
             s.fingers.push_back(f);
             s.touchSupported = true;
             RebuildTouches();
@@ -388,10 +407,10 @@ void InputSystem::BeginFrame() {
     std::vector<InputEvent> queue;
     queue.swap(s.queue);
     for (const InputEvent& e : queue) Apply(e);
-    if (newFrame) {
-        FrameBegun().Invoke();
-        VirtualInput::BeginFrame();
-    }
+    RebuildPointers();
+    // Also on a second call: a press applied then is still a press.
+    PointerRouter::Route();
+    if (newFrame) VirtualInput::BeginFrame();
 }
 
 void InputSystem::AttachTo(World& world) {
@@ -400,10 +419,9 @@ void InputSystem::AttachTo(World& world) {
 
 void InputSystem::Reset() {
     S() = State{};
+    PointerRouter::Reset();
     VirtualInput::Reset();
 }
-
-Event<>& InputSystem::frameBegunEvent() { return FrameBegun(); }
 
 // ---- the reader ----------------------------------------------------------------------------
 
@@ -442,6 +460,7 @@ const Touch& Input::GetTouch(int index) {
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : none;
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Pointer>& Input::pointers() { return S().pointers; }
 
 int Input::gamepadCount() { return static_cast<int>(S().pads.size()); }
 bool Input::GetGamepadButton(GamepadButton b) {

@@ -6,9 +6,11 @@
 // start before the first frame read them); every other event waits in a queue; BeginFrame, once at
 // the start of every frame, first ends the previous frame (clears this-frame edges, applies
 // releases that came in the same frame as their press, drops ended touches) and then applies the
-// queue in order. Calling BeginFrame twice in one frame only applies what was queued since: the
-// window may pump its events before or after the world's frame-start hook without losing a frame
-// edge.
+// queue in order and routes the frame's presses (pointer_router.h), before the named virtual
+// inputs are taken: on-screen controls that follow the pointers write their axes in time to be
+// read in the same frame. Calling BeginFrame twice in one frame only applies (and routes) what was
+// queued since: the window may pump its events before or after the world's frame-start hook
+// without losing a frame edge.
 #pragma once
 
 #include <cstdint>
@@ -90,11 +92,6 @@ public:
     static void AttachSdlWindow(void* sdlWindow);
     // Closes every opened controller (before SDL_Quit).
     static void DetachSdl();
-
-    // Raised once per frame in BeginFrame, once the frame's raw input is up to date and before
-    // the named virtual inputs are taken: on-screen controls that follow the raw input write
-    // here, so what they write is read in the same frame.
-    static Event<>& frameBegunEvent();
 };
 
 }  // namespace engine

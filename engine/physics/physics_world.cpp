@@ -203,7 +203,7 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique
     _impl->dynamics.getPairCache()->setOverlapFilterCallback(&_impl->filter);
     _impl->dynamics.setForceUpdateAllAabbs(false);
     s_current = this;
-    _stepSubscription = world.physicsStepEvent.Subscribe([this](float dt) { Step(dt); });
+    _step = {world.physicsStepEvent, [this](float dt) { Step(dt); }};
     for (Rigidbody* rb : world.FindObjectsOfType<Rigidbody>())
         if (rb->isActiveAndEnabled()) Register(rb);
     for (Collider* c : world.FindObjectsOfType<Collider>())
@@ -211,7 +211,6 @@ PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    _world.physicsStepEvent.Unsubscribe(_stepSubscription);
     auto& dyn = _impl->dynamics;
     for (auto& c : _impl->colliders) {
         if (c->inWorld) dyn.removeCollisionObject(c->object.get());

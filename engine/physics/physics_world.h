@@ -102,7 +102,7 @@ private:
     Vector3 _gravity = kDefaultGravity;
     uint32_t _collisionMasks[PhysicsLayers::kCount];
     std::unique_ptr<Impl> _impl;
-    SubscriptionId _stepSubscription = 0;
+    ScopedSubscription<float> _step;
 };
 
 }  // namespace engine

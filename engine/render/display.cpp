@@ -69,8 +69,8 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
     if (!display->_renderer)
         display->_renderer = Renderer::CreateNull(options.width, options.height);
     Display* self = display.get();
-    display->_frameStartId = world.frameStartEvent.Subscribe([self] { self->FrameStart(); });
-    display->_lateUpdateId = world.lateUpdateEvent.Subscribe([self] { self->Draw(); });
+    display->_frameStart = {world.frameStartEvent, [self] { self->FrameStart(); }};
+    display->_lateUpdate = {world.lateUpdateEvent, [self] { self->Draw(); }};
     if (display->_window) {
         Window* w = display->_window.get();
         w->drawableSizeChangedEvent.Subscribe([self](int width, int height) {
@@ -87,7 +87,7 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
             const DisplaySettingsState& s = DisplaySettings::state();
             self->SetRenderResolution(s.renderWidth, s.renderHeight);
         };
-        display->_settingsId = DisplaySettings::changedEvent().Subscribe(apply);
+        display->_settingsChanged = {DisplaySettings::changedEvent(), apply};
         apply();
     }
     return display;
@@ -97,9 +97,6 @@ Display* Display::current() { return g_current; }
 
 Display::~Display() {
     if (g_current == this) g_current = nullptr;
-    DisplaySettings::changedEvent().Unsubscribe(_settingsId);
-    _world->frameStartEvent.Unsubscribe(_frameStartId);
-    _world->lateUpdateEvent.Unsubscribe(_lateUpdateId);
     _renderer.reset();
     _window.reset();
 }

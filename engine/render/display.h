@@ -69,7 +69,7 @@ private:
     bool _offscreen = false;
     int _fixedWidth = 0, _fixedHeight = 0;
     std::string _offscreenError;
-    uint64_t _frameStartId = 0, _lateUpdateId = 0, _settingsId = 0;
+    ScopedSubscription<> _frameStart, _lateUpdate, _settingsChanged;
 };
 
 }  // namespace engine

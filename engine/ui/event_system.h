@@ -1,8 +1,8 @@
-// Pointer routing: touches and the mouse arrive as plain samples (pointer id, screen pixel,
-// down or up) and hit the top-most graphic that catches touches, across every canvas. The hit
-// object or its nearest ancestor with a handler of the right kind receives the event; a graphic
-// that catches touches but has no handler above it (a full-screen overlay) swallows the event,
-// so nothing behind it is pressed.
+// Pointer routing: the presses that the interface takes from the pointer stream (pointer_input.h)
+// arrive as plain samples (pointer id, picture pixel, down or up) and hit the top-most graphic that
+// catches touches, across every canvas. The hit object or its nearest ancestor with a handler of
+// the right kind receives the event; a graphic that catches touches but has no handler above it (a
+// full-screen overlay) swallows the event, so nothing behind it is pressed.
 //
 //   press    pointer down → OnPointerDown of the press handler
 //   drag     moving beyond the drag threshold while down begins a drag on the drag handler
@@ -50,8 +50,8 @@ public:
 
 class EventSystem {
 public:
-    // The one entry point for pointer input: queued, routed at the next Process (the canvases
-    // run it early in each frame's update, after the input service's own update).
+    // Queued, routed at the next Process (the canvases run it early in each frame's update,
+    // after the input service's own update).
     static void SubmitPointer(int pointerId, Vector2 pixel, bool down, int button = 0);
     // Drag threshold in pixels (the input service sets density × 10 ÷ 160).
     static void SetDragThreshold(float pixels);

@@ -1,61 +1,74 @@
 #include "engine/ui/pointer_input.h"
 
+#include <memory>
 #include <unordered_map>
 
-#include "engine/core/world.h"
+#include "engine/core/game_object.h"
+#include "engine/input/drag_listener.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_router.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_space.h"
 
 namespace engine {
 
 namespace {
-struct PointerState {
-    Vector2 pixel;
-    bool down = false;
-};
 
-class PointerBridge {
-public:
-    void FrameStart() {
-        int pictureW = Screen::width(), pictureH = Screen::height();
-        int inputW = Input::screenWidth(), inputH = Input::screenHeight();
-        if (pictureW <= 0 || pictureH <= 0) pictureW = inputW, pictureH = inputH;
-        if (inputW <= 0 || inputH <= 0) inputW = pictureW, inputH = pictureH;
-        if (pictureW <= 0 || pictureH <= 0) return;
-        ui::Canvas::SetScreenSize(pictureW, pictureH);
-        float dpi = Input::screenDpi() > 0 ? Input::screenDpi() : 160.0f;
-        ui::EventSystem::SetDragThreshold(dpi * 10.0f / 160.0f);
+void SizeTheCanvases() {
+    int w = Screen::width(), h = Screen::height();
+    if (w <= 0 || h <= 0) w = Input::screenWidth(), h = Input::screenHeight();
+    if (w <= 0 || h <= 0) return;
+    ui::Canvas::SetScreenSize(w, h);
+    float dpi = Input::screenDpi() > 0 ? Input::screenDpi() : 160.0f;
+    ui::EventSystem::SetDragThreshold(dpi * 10.0f / 160.0f);
+}
 
-        auto toPicture = [&](Vector2 p) {
-            return Vector2(p.x * pictureW / inputW, (inputH - p.y) * pictureH / inputH);
-        };
-        if (Input::touchCount() > 0) {
-            for (const Touch& t : Input::touches()) {
-                bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-                Submit(t.fingerId, toPicture(t.position), down);
-            }
-        } else {
-            Submit(0, toPicture(Input::mousePosition()), Input::GetMouseButton(MouseButton::Left));
+PointerRouter::Claim ClaimPress(const Pointer& press) {
+    ui::Canvas::ForceUpdateCanvases();  // what is drawn now, also right after a screen loads
+    GameObject* hit = ui::EventSystem::RaycastAll(ui::InputToPicture(press.position));
+    if (!hit) return {};
+    for (GameObject* go = hit; go;) {
+        for (auto& c : go->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* listener = dynamic_cast<DragListener*>(c.get())) return {false, listener};
+            auto* h = dynamic_cast<ui::IPointerHandler*>(c.get());
+            if (h && (h->HandlesPress() || h->HandlesDrag())) return {true, nullptr};
         }
+        Transform* parent = go->transform().parent();
+        go = parent ? parent->gameObject() : nullptr;
+    }
+    return {true, nullptr};  // a blocker: nothing behind it is pressed
+}
+
+class InterfaceFront {
+public:
+    void Follow(const Pointer& p) {
+        Vector2 pixel = ui::InputToPicture(p.position);
+        // Only changes are sent: the event system keeps each pointer's state itself.
+        auto [it, added] = _last.try_emplace(p.id, Last{pixel, p.down()});
+        if (added || p.phase == TouchPhase::Began || it->second.down != p.down() ||
+            !(it->second.pixel == pixel))
+            ui::EventSystem::SubmitPointer(p.id, pixel, p.down(), 0);
+        it->second = {pixel, p.down()};
+        if (!p.down()) _last.erase(it);
     }
 
 private:
-    // Only changes are sent: the event system keeps each pointer's state itself.
-    void Submit(int id, Vector2 pixel, bool down) {
-        auto [it, added] = _last.try_emplace(id);
-        if (!added && it->second.down == down && it->second.pixel == pixel) return;
-        it->second = {pixel, down};
-        ui::EventSystem::SubmitPointer(id, pixel, down, 0);
-    }
-    std::unordered_map<int, PointerState> _last;
+    struct Last {
+        Vector2 pixel;
+        bool down = false;
+    };
+    std::unordered_map<int, Last> _last;
 };
+
 }  // namespace
 
-void AttachPointerInput(World& world) {
-    auto bridge = std::make_shared<PointerBridge>();
-    world.frameStartEvent.Subscribe([bridge] { bridge->FrameStart(); });
+void AttachPointerInput() {
+    auto front = std::make_shared<InterfaceFront>();
+    PointerRouter::SetFront(
+        {SizeTheCanvases, ClaimPress, [front](const Pointer& p) { front->Follow(p); }});
 }
 
 }  // namespace engine

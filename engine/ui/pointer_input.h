@@ -1,14 +1,13 @@
-// Feeds the pointer event system from the raw input at the start of every frame: each touch
-// under its finger id, or, while the device shows no touches, the mouse as pointer 0 (left
-// button). Positions are turned from the input's window pixels (bottom-left origin) into the
-// drawn picture's pixels (top-left origin), which also sizes the canvases.
+// Puts the user interface in front of the pointer router (engine/input/pointer_router.h): every
+// press is first offered to the canvases, which take it when it lands on something they draw
+// that catches touches, or hand it to the drag listener carried by what it lands on. The
+// presses the interface takes reach the event system under their pointer ids (a finger's id,
+// kMousePointerId for the mouse), in picture pixels. At the start of every frame it also sizes
+// the canvases to the drawn picture and sets the event system's drag threshold from the density.
 #pragma once
 
 namespace engine {
 
-class World;
-
-// Subscribe after InputSystem::AttachTo, so the frame's input is applied first.
-void AttachPointerInput(World& world);
+void AttachPointerInput();
 
 }  // namespace engine

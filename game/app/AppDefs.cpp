@@ -26,6 +26,7 @@ std::string AppDefs::GetCultureTypeForNumber(int value, eCultureNumberType cultu
     bool blank = true;
     for (char c : result) blank = blank && std::isspace(static_cast<unsigned char>(c));
     if (blank) {
+        // The plain log, not a channel: the line reads the same under every logger.
         engine::Log::Warning("Value is not bound to a culture");
         return std::to_string(value);
     }

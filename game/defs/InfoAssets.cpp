@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/core/log.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 
 namespace varnholt {
 
@@ -23,7 +24,8 @@ void* InfoAssets::Find(const std::string& address, std::type_index type, bool& f
     found = it != Entries().end();
     if (!found) return nullptr;
     if (it->second.type != type) {
-        engine::Log::Error("InfoAssets: '" + address + "' is already read as another type");
+        DebugEx::LogError(DebugLoggerChannels::kGeneral,
+                          "InfoAssets: '" + address + "' is already read as another type");
         return nullptr;
     }
     return it->second.record;

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/assets/json_reader.h"
-#include "engine/core/log.h"
 #include "game/app/AssetLoader.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 
 namespace varnholt {
 
@@ -22,7 +23,8 @@ bool ReadInfoArray(const std::string& address, std::vector<std::unique_ptr<T>>& 
     out.clear();
     auto* text = AssetLoader::LoadAsset<engine::TextAsset>(address);
     if (!text) {
-        engine::Log::Error("Definition table '" + address + "' is missing");
+        DebugEx::LogError(DebugLoggerChannels::kGeneral,
+                          "Definition table '" + address + "' is missing");
         return false;
     }
     bool ok = engine::ReadJsonValue(text->json, text->path(), out);
@@ -48,8 +50,8 @@ public:
         for (const auto& record : records) {
             const std::string& id = idOf(*record);
             if (!infos.emplace(id, record.get()).second) {
-                engine::Log::Error("Definition table '" + address + "' repeats the id '" + id +
-                                   "'");
+                DebugEx::LogError(DebugLoggerChannels::kGeneral,
+                                  "Definition table '" + address + "' repeats the id '" + id + "'");
                 return false;
             }
             ids.push_back(id);

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 #include "game/defs/DefsServices.h"
 #include "game/defs/InventoryEntryInfos.h"
 #include "game/defs/UnitDefs.h"
@@ -33,8 +35,9 @@ void InventoryDefs::LoadInfos() {
     std::unordered_map<int32_t, const ReputationLevelInfo*> infos;
     for (const auto& record : records) {
         if (!infos.emplace(record->level, record.get()).second) {
-            engine::Log::Error("Definition table '" + kReputationLevelInfoAddress +
-                               "' repeats the level " + std::to_string(record->level));
+            DebugEx::LogError(DebugLoggerChannels::kGeneral,
+                              "Definition table '" + kReputationLevelInfoAddress +
+                                  "' repeats the level " + std::to_string(record->level));
             return;
         }
         levels.push_back(record->level);
@@ -138,7 +141,8 @@ int32_t InventoryDefs::AlterCurrencyAmount(const std::string& id, int32_t amount
     InventorySaveData* inventory = DefsServices::inventory();
     const CurrencyInfo* info = GetCurrencyInfo(id);
     if (!inventory || !info) {
-        engine::Log::Warning("AlterCurrencyAmount: unknown currency, nothing changes - id: " + id);
+        DebugEx::LogWarning(DebugLoggerChannels::kGeneral,
+                            "AlterCurrencyAmount: unknown currency, nothing changes - id: " + id);
         return 0;
     }
     InventoryCurrencyData* data = GetCurrencyData(id);
@@ -180,6 +184,7 @@ bool InventoryDefs::IsUnitPurchased(const std::string& unitId, InventoryUnitData
 
 void InventoryDefs::AcquireUnit(const std::string& unitId, eInventoryEntrySource source) {
     if (IsUnitPurchased(unitId)) {
+        // The plain log, not a channel: the line reads the same under every logger.
         engine::Log::Warning(
             "Unit that has already been purchased is trying to be bought again, id: " + unitId);
         return;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/assets/json_reader.h"
-#include "engine/core/log.h"
 #include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -77,10 +76,12 @@ void TextDefs::LoadInfos() {
         std::optional<eTextType> type = ParseTextType(name);
         TextTable table;
         if (!type || *type == eTextType::None) {
-            engine::Log::Error("TextDefs: '" + asset->address() + "' names no text type");
+            DebugEx::LogError(DebugLoggerChannels::kText,
+                              "TextDefs: '" + asset->address() + "' names no text type");
         } else if (_textInfos.count(*type)) {
-            engine::Log::Error("TextDefs: a second text table for type " + name + ": '" +
-                               asset->address() + "'");
+            DebugEx::LogError(
+                DebugLoggerChannels::kText,
+                "TextDefs: a second text table for type " + name + ": '" + asset->address() + "'");
         } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
             _textInfos[*type] = std::move(table);
         }

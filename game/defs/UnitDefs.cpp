@@ -1,5 +1,7 @@
 #include "game/defs/UnitDefs.h"
 
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 #include "game/defs/DefsServices.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/RequirementInfos.h"
@@ -21,7 +23,8 @@ bool UnitDefs::LoadInfos() {
     _info = std::make_unique<UnitDefsInfo>();
     auto* text = AssetLoader::LoadAsset<engine::TextAsset>(kInfoAddress);
     if (!text) {
-        engine::Log::Error("Definition table '" + kInfoAddress + "' is missing");
+        DebugEx::LogError(DebugLoggerChannels::kGeneral,
+                          "Definition table '" + kInfoAddress + "' is missing");
         return false;
     }
     bool ok = engine::ReadJsonValue(text->json, text->path(), *_info);

@@ -8,7 +8,6 @@
 #include "engine/camera/camera_director.h"
 #include "engine/camera/follow_camera.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -21,6 +20,8 @@
 #include "engine/render/sea_surface.h"
 #include "engine/system/content_root.h"
 #include "engine/system/screen.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 
 namespace varnholt {
 
@@ -138,7 +139,7 @@ std::shared_ptr<engine::Mesh> Model(const char* file, std::shared_ptr<engine::Me
     std::string path = engine::ContentRoot::Path(std::string("models/") + file);
     std::string error;
     if (auto mesh = engine::LoadGltfMesh(path, &error)) return mesh;
-    engine::Log::Warning("Demo uses a stand-in model: " + error);
+    DebugEx::LogWarning(DebugLoggerChannels::kGeneral, "Demo uses a stand-in model: " + error);
     return fallback;
 }
 

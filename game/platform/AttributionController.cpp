@@ -1,6 +1,7 @@
 #include "game/platform/AttributionController.h"
 
-#include "engine/core/log.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 
 namespace varnholt {
 
@@ -10,28 +11,28 @@ AttributionController::AttributionController()
                                       {AnalyticEvent::kBattleStartKey, "r5kz7j"},
                                       {AnalyticEvent::kBattleCompleteKey, "t2nq6w"}} {}
 
-void AttributionController::Start() { engine::Log::Info("AttributionController: Start()"); }
+void AttributionController::Start() { DebugEx::Log("AttributionController: Start()"); }
 
 void AttributionController::SendAnalyticEvent(const AnalyticEvent& analyticEvent,
                                               const AnalyticProperties&) {
     auto it = _analyticsToAttributionMappings.find(analyticEvent.value());
     if (it == _analyticsToAttributionMappings.end()) {
-        engine::Log::Info("AttributionController: SendAnalyticEvent(" + analyticEvent.value() +
-                          ") - No mapping found, event not tracked.");
+        DebugEx::Log("AttributionController: SendAnalyticEvent(" + analyticEvent.value() +
+                     ") - No mapping found, event not tracked.");
         return;
     }
-    engine::Log::Info("AttributionController: SendAnalyticEvent(" + analyticEvent.value() +
-                      ") - Mapping found, tracking event.");
+    DebugEx::Log("AttributionController: SendAnalyticEvent(" + analyticEvent.value() +
+                 ") - Mapping found, tracking event.");
     TrackEvent(it->second);
 }
 
 void AttributionController::SendEvent(const std::string& eventKey) {
-    engine::Log::Info("AttributionController: SendEvent(" + eventKey + ")");
+    DebugEx::Log("AttributionController: SendEvent(" + eventKey + ")");
     TrackEvent(eventKey);
 }
 
 void AttributionController::TrackEvent(const std::string& token) {
-    engine::Log::Info("AttributionController: no attribution client, event " + token + " not sent");
+    DebugEx::Log("AttributionController: no attribution client, event " + token + " not sent");
 }
 
 }  // namespace varnholt

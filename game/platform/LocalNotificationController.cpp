@@ -1,27 +1,27 @@
 #include "game/platform/LocalNotificationController.h"
 
-#include "engine/core/log.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 
 namespace varnholt {
 
 void LocalNotificationController::DoApplicationFocus(bool hasFocus) {
     _hasFocus = hasFocus;
-    engine::Log::Info(std::string("LocalNotificationController: DoApplicationFocus(") +
-                      (hasFocus ? "True" : "False") + ")");
+    DebugEx::Log(std::string("LocalNotificationController: DoApplicationFocus(") +
+                 (hasFocus ? "True" : "False") + ")");
 }
 
 void LocalNotificationController::SchedulePlayReminder() {
-    if (_playReminderPending)
-        engine::Log::Info("LocalNotificationController: CancelNotification(1)");
+    if (_playReminderPending) DebugEx::Log("LocalNotificationController: CancelNotification(1)");
     _playReminderPending = true;
-    engine::Log::Info(
+    DebugEx::Log(
         "LocalNotificationController: SchedulePlayReminder() - \"Battle awaits...\" in 24 hours "
         "on " +
         kDefaultChannelId + " (no notification service on this platform)");
 }
 
 void LocalNotificationController::DismissAllNotifications() {
-    engine::Log::Info("LocalNotificationController: DismissAllNotifications()");
+    DebugEx::Log("LocalNotificationController: DismissAllNotifications()");
 }
 
 }  // namespace varnholt

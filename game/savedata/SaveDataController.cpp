@@ -29,17 +29,10 @@ bool SaveDataController::IsDebugOn() {
 }
 
 void SaveDataController::OnEnable() {
-    if (_subscribed) return;
-    _lateUpdateSubscription =
-        gameObject()->world().lateUpdateEvent.Subscribe(this, [this] { TrySaveAllData(); });
-    _subscribed = true;
+    _lateUpdate = {gameObject()->world().lateUpdateEvent, [this] { TrySaveAllData(); }};
 }
 
-void SaveDataController::OnDisable() {
-    if (!_subscribed) return;
-    gameObject()->world().lateUpdateEvent.Unsubscribe(_lateUpdateSubscription);
-    _subscribed = false;
-}
+void SaveDataController::OnDisable() { _lateUpdate.Reset(); }
 
 void SaveDataController::LoadAppData() {
     LoadDebug();

@@ -69,8 +69,7 @@ private:
     std::unique_ptr<BattleSaveData> _battle;
     std::unique_ptr<HubSaveData> _hub;
     std::unique_ptr<InventorySaveData> _inventory;
-    engine::SubscriptionId _lateUpdateSubscription = 0;
-    bool _subscribed = false;
+    engine::ScopedSubscription<> _lateUpdate;
 };
 
 }  // namespace varnholt

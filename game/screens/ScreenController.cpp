@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/app/AssetLoader.h"
@@ -58,7 +59,7 @@ void ScreenController::AddQueueActivation(eScreenType screenType,
 
 void ScreenController::QueueDeactivation(ScreenBase* screen, ScreenEffect effectOut,
                                          ScreenEffect effectIn) {
-    if (!screen) return;
+    if (!VARNHOLT_ASSERT(screen, "QueueDeactivation needs a screen")) return;
     bool isTop = screen == GetCurrentScreen();
     ScreenBase* below = isTop ? GetScreenBellowCurrent() : nullptr;
     AddQueueDeactivation(screen, std::move(effectOut));
@@ -67,7 +68,7 @@ void ScreenController::QueueDeactivation(ScreenBase* screen, ScreenEffect effect
 }
 
 void ScreenController::AddQueueDeactivation(ScreenBase* screen, ScreenEffect effectOut) {
-    if (!screen) return;
+    if (!VARNHOLT_ASSERT(screen, "AddQueueDeactivation needs a screen")) return;
     screen->DisableInput();
     auto data = std::make_shared<ScreenTransitionDeactivateData>();
     data->screen = screen;
@@ -76,7 +77,7 @@ void ScreenController::AddQueueDeactivation(ScreenBase* screen, ScreenEffect eff
 }
 
 void ScreenController::AddQueueCache(ScreenBase* screen, ScreenEffect effectOut) {
-    if (!screen) return;
+    if (!VARNHOLT_ASSERT(screen, "AddQueueCache needs a screen")) return;
     screen->DisableInput();
     auto data = std::make_shared<ScreenTransitionCacheData>();
     data->screen = screen;
@@ -85,7 +86,7 @@ void ScreenController::AddQueueCache(ScreenBase* screen, ScreenEffect effectOut)
 }
 
 void ScreenController::AddQueueUncache(ScreenBase* screen, ScreenEffect effectIn) {
-    if (!screen) return;
+    if (!VARNHOLT_ASSERT(screen, "AddQueueUncache needs a screen")) return;
     auto data = std::make_shared<ScreenTransitionUncacheData>();
     data->screen = screen;
     data->effectIn = std::move(effectIn);
@@ -184,7 +185,7 @@ engine::Task<void> ScreenController::ActivateScreen(
     screen->SetUp(data->initialiseData);
     _screens.emplace_back(screen);
     screenActivateStartedEvent.Invoke(screen);
-    Subscribe(screen);
+    FollowTransitions(*screen);
     screen->Activate(data->effectIn);
 }
 
@@ -209,31 +210,19 @@ void ScreenController::UncacheScreen(ScreenBase* screen, ScreenEffect effectIn) 
     screen->Uncache(std::move(effectIn));
 }
 
-void ScreenController::Subscribe(ScreenBase* screen) {
-    Subscriptions subs;
-    subs.activate = screen->activateTransitionFinishedEvent.Subscribe(
+// Bound to this controller, on the screen's own events: the links go with whichever goes first.
+void ScreenController::FollowTransitions(ScreenBase& screen) {
+    screen.activateTransitionFinishedEvent.Subscribe(
         this, [this](ScreenBase*) { FinishCurrentTransition(); });
-    subs.deactivate = screen->deactivateTransitionFinishedEvent.Subscribe(
+    screen.deactivateTransitionFinishedEvent.Subscribe(
         this, [this](ScreenBase* s) { ScreenDeactivateFinishedHandler(s); });
-    subs.cache = screen->cacheTransitionFinishedEvent.Subscribe(
+    screen.cacheTransitionFinishedEvent.Subscribe(
         this, [this](ScreenBase*) { FinishCurrentTransition(); });
-    subs.uncache = screen->uncahceTransitionFinishedEvent.Subscribe(
+    screen.uncahceTransitionFinishedEvent.Subscribe(
         this, [this](ScreenBase*) { FinishCurrentTransition(); });
-    _subscriptions[screen] = subs;
-}
-
-void ScreenController::Unsubscribe(ScreenBase* screen) {
-    auto it = _subscriptions.find(screen);
-    if (it == _subscriptions.end()) return;
-    screen->activateTransitionFinishedEvent.Unsubscribe(it->second.activate);
-    screen->deactivateTransitionFinishedEvent.Unsubscribe(it->second.deactivate);
-    screen->cacheTransitionFinishedEvent.Unsubscribe(it->second.cache);
-    screen->uncahceTransitionFinishedEvent.Unsubscribe(it->second.uncache);
-    _subscriptions.erase(it);
 }
 
 void ScreenController::ScreenDeactivateFinishedHandler(ScreenBase* screen) {
-    Unsubscribe(screen);
     std::shared_ptr<bool> group;
     if (auto it = _makeWayGroups.find(screen); it != _makeWayGroups.end()) {
         group = it->second;

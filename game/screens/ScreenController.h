@@ -96,8 +96,7 @@ private:
                           std::shared_ptr<bool> makeWayGroupReleased = nullptr);
     void CacheScreen(ScreenBase* screen, ScreenEffect effectOut);
     void UncacheScreen(ScreenBase* screen, ScreenEffect effectIn);
-    void Subscribe(ScreenBase* screen);
-    void Unsubscribe(ScreenBase* screen);
+    void FollowTransitions(ScreenBase& screen);
     void ScreenDeactivateFinishedHandler(ScreenBase* screen);
     engine::Task<void> FinishDeactivation(engine::SceneInstance scene, eScreenType type,
                                           std::shared_ptr<bool> makeWayGroupReleased);
@@ -108,10 +107,6 @@ private:
     std::deque<std::shared_ptr<ScreenTransitionData>> _screenTransitionQueue;
     std::shared_ptr<ScreenTransitionData> _currentScreenTransition;
     std::vector<engine::Ref<ScreenBase>> _screens;
-    struct Subscriptions {
-        engine::SubscriptionId activate = 0, deactivate = 0, cache = 0, uncache = 0;
-    };
-    std::map<const ScreenBase*, Subscriptions> _subscriptions;
     // Screens deactivated together to make way, with their group's "queue released" flag.
     std::map<const ScreenBase*, std::shared_ptr<bool>> _makeWayGroups;
 };

@@ -1,12 +1,13 @@
 #include "game/setup/AutoPlayer.h"
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/pointer_space.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/App.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/policy/ScreenPolicy.h"
 
@@ -29,19 +30,12 @@ AutoPlayer::AutoPlayer(engine::World& world)
     : _world(world),
       _driver(nullptr, static_cast<int>(engine::ui::Canvas::screenSize().x),
               static_cast<int>(engine::ui::Canvas::screenSize().y)) {
-    _subscription = _world.endOfFrameEvent.Subscribe([this] { EndOfFrameHandler(); });
+    _endOfFrame = {_world.endOfFrameEvent, [this] { EndOfFrameHandler(); }};
 }
 
-AutoPlayer::~AutoPlayer() { _world.endOfFrameEvent.Unsubscribe(_subscription); }
-
 void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
-    engine::Log::Info("autoplay: pressing " + what);
-    // Input positions have their origin bottom-left, in the input screen's pixels.
-    engine::Vector2 picture = engine::ui::Canvas::screenSize();
-    float inputW = static_cast<float>(engine::Input::screenWidth());
-    float inputH = static_cast<float>(engine::Input::screenHeight());
-    if (inputW <= 0 || inputH <= 0) inputW = picture.x, inputH = picture.y;
-    _driver.TouchDown(0, {pixel.x * inputW / picture.x, inputH - pixel.y * inputH / picture.y});
+    DebugEx::Log(DebugLoggerChannels::kDebug, "autoplay: pressing " + what);
+    _driver.TouchDown(0, engine::ui::PictureToInput(pixel));
     _fingerDown = true;
     _framesSincePress = 0;
     ++_pressCount;

@@ -17,7 +17,6 @@ namespace varnholt {
 class AutoPlayer {
 public:
     explicit AutoPlayer(engine::World& world);
-    ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
 
     int pressCount() const { return _pressCount; }
@@ -28,7 +27,7 @@ private:
 
     engine::World& _world;
     engine::InputDriver _driver;
-    engine::SubscriptionId _subscription = 0;
+    engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;
     int _pressCount = 0;
     int _framesSincePress = 0;

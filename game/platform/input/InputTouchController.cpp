@@ -15,6 +15,13 @@ bool OnScreen(engine::Vector2 p) {
            p.y <= static_cast<float>(engine::Input::screenHeight());
 }
 
+// The mouse of the pointer stream, while its left button is down or coming up.
+const engine::Pointer* MousePointer() {
+    for (const engine::Pointer& p : engine::Input::pointers())
+        if (p.isMouse()) return &p;
+    return nullptr;
+}
+
 // The record the simulator leaves in the second slot when Left Control is not in play.
 engine::Touch ZeroRecord() {
     engine::Touch t;
@@ -73,10 +80,11 @@ void InputTouchController::GenerateSimulatedTouches() {
     else
         mouseTouch2 = ZeroRecord();
 
-    bool onScreen = OnScreen(Input::mousePosition());
-    bool held = Input::GetMouseButton(engine::MouseButton::Left);
+    const engine::Pointer* mouse = MousePointer();
+    bool onScreen = mouse && OnScreen(mouse->position);
+    bool held = mouse && mouse->down();
     bool active = c0.IsInUse();
-    if (!active && Input::GetMouseButtonDown(engine::MouseButton::Left) && onScreen) {
+    if (!active && mouse && mouse->phase == engine::TouchPhase::Began && onScreen) {
         mouseTouch1 = c0.Begin(0);
         mouseTouches = std::vector<engine::Touch>{mouseTouch1, mouseTouch2};
         return;

@@ -1,5 +1,6 @@
 // Tracks fingers across frames (InputTouch each), measures two-finger pinches, and on platforms
-// without a touch screen makes fingers out of the mouse (finger 0) and Left Control (finger 1).
+// without a touch screen makes fingers out of the pointer stream's mouse (finger 0) and Left
+// Control (finger 1).
 #pragma once
 
 #include <array>

@@ -2,10 +2,10 @@
 
 namespace varnholt {
 
-void InputVirtualButton::OnPointerDown(const engine::PointerEventData&) {
+void InputVirtualButton::OnPointerDown(const engine::DragEventData&) {
     if (isActiveAndEnabled()) _isPressed = true;
 }
 
-void InputVirtualButton::OnPointerUp(const engine::PointerEventData&) { _isPressed = false; }
+void InputVirtualButton::OnPointerUp(const engine::DragEventData&) { _isPressed = false; }
 
 }  // namespace varnholt

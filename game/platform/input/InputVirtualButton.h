@@ -13,9 +13,9 @@ class InputVirtualButton : public engine::Component,
 public:
     bool GetValue() const override { return _isPressed; }
 
-    void OnPointerDown(const engine::PointerEventData& data) override;
-    void OnDrag(const engine::PointerEventData&) override {}
-    void OnPointerUp(const engine::PointerEventData& data) override;
+    void OnPointerDown(const engine::DragEventData& data) override;
+    void OnDrag(const engine::DragEventData&) override {}
+    void OnPointerUp(const engine::DragEventData& data) override;
 
 protected:
     void OnDisable() override { _isPressed = false; }

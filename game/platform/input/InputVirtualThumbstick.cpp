@@ -11,7 +11,7 @@ void InputVirtualThumbstick::SetUp() {
     padDragLimit = 2;
 }
 
-void InputVirtualThumbstick::OnPointerDown(const engine::PointerEventData& data) {
+void InputVirtualThumbstick::OnPointerDown(const engine::DragEventData& data) {
     if (!joystickInFixedPosition) {
         backgroundAnchoredPosition = data.position;
         padAnchoredPosition = engine::Vector2::zero();
@@ -20,7 +20,7 @@ void InputVirtualThumbstick::OnPointerDown(const engine::PointerEventData& data)
     OnDrag(data);
 }
 
-void InputVirtualThumbstick::OnDrag(const engine::PointerEventData& data) {
+void InputVirtualThumbstick::OnDrag(const engine::DragEventData& data) {
     engine::Vector2 v = data.position - joystickCenter;
     float half = backgroundWidth * 0.5f;
     if (v.magnitude() > half)
@@ -33,7 +33,7 @@ void InputVirtualThumbstick::OnDrag(const engine::PointerEventData& data) {
     if (verticalAxis) verticalAxis->SetValue(v.y);
 }
 
-void InputVirtualThumbstick::OnPointerUp(const engine::PointerEventData&) {
+void InputVirtualThumbstick::OnPointerUp(const engine::DragEventData&) {
     if (horizontalAxis) horizontalAxis->SetValue(0);
     if (verticalAxis) verticalAxis->SetValue(0);
     padAnchoredPosition = engine::Vector2::zero();

@@ -17,9 +17,9 @@ public:
     // Called by the owner before use.
     void SetUp();
 
-    void OnPointerDown(const engine::PointerEventData& data) override;
-    void OnDrag(const engine::PointerEventData& data) override;
-    void OnPointerUp(const engine::PointerEventData& data) override;
+    void OnPointerDown(const engine::DragEventData& data) override;
+    void OnDrag(const engine::DragEventData& data) override;
+    void OnPointerUp(const engine::DragEventData& data) override;
 
     // The background ("Background") and the pad ("Pad").
     engine::Vector2 backgroundAnchoredPosition;

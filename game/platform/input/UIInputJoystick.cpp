@@ -12,8 +12,8 @@ namespace varnholt {
 UIInputJoystick::UIInputJoystick() = default;
 UIInputJoystick::~UIInputJoystick() = default;
 
-engine::Vector2 UIInputJoystick::ToCanvas(engine::Vector2 screen) const {
-    return canvasScale > 0 ? screen / canvasScale : screen;
+engine::Vector2 UIInputJoystick::ToCanvas(engine::Vector2 input) const {
+    return canvasScale > 0 ? input / canvasScale : input;
 }
 
 void UIInputJoystick::Awake() {
@@ -69,15 +69,15 @@ void UIInputJoystick::OnDisable() {
     _update.Reset();
 }
 
-bool UIInputJoystick::HitTest(engine::Vector2 screenPosition) const {
+bool UIInputJoystick::HitTest(engine::Vector2 inputPosition) const {
     if (!isActiveAndEnabled()) return false;
-    engine::Vector2 p = ToCanvas(screenPosition);
+    engine::Vector2 p = ToCanvas(inputPosition);
     if (isDynamicJoystick)
         return dynamicJoystickMovementArea && dynamicJoystickMovementArea->Contains(p);
     return (p - joystickPosition).sqrMagnitude() <= hitRadius * hitRadius;
 }
 
-void UIInputJoystick::OnPointerDown(const engine::PointerEventData& data) {
+void UIInputJoystick::OnPointerDown(const engine::DragEventData& data) {
     joystickHeld = true;
     button.Pressed();
     engine::Vector2 p = ToCanvas(data.position);
@@ -95,7 +95,7 @@ void UIInputJoystick::OnPointerDown(const engine::PointerEventData& data) {
     }
 }
 
-void UIInputJoystick::OnDrag(const engine::PointerEventData& data) {
+void UIInputJoystick::OnDrag(const engine::DragEventData& data) {
     if (!joystickHeld) return;
     engine::Vector2 d = ToCanvas(data.position) - joystickPosition - pointerInitialPos;
     if (movementAxes == MovementAxes::Y) d.x = 0;
@@ -115,7 +115,7 @@ void UIInputJoystick::OnDrag(const engine::PointerEventData& data) {
     yAxis.SetValue(output.y);
 }
 
-void UIInputJoystick::OnPointerUp(const engine::PointerEventData&) {
+void UIInputJoystick::OnPointerUp(const engine::DragEventData&) {
     joystickHeld = false;
     button.Released();
     m_value = engine::Vector2::zero();

@@ -1,6 +1,6 @@
 // The on-screen joystick: feeds two named virtual axes and a named virtual button.
 //
-// Geometry is plain values in canvas units (screen pixels ÷ `canvasScale`, origin bottom-left):
+// Geometry is plain values in canvas units (input pixels ÷ `canvasScale`, origin bottom-left):
 // the joystick's centre (its anchored position), the thumb's local position, the movement area
 // of a dynamic joystick. The canvas binding copies them to and from the joystick's rectangle,
 // its thumb image and its background graphic; the colours carry the opacity fade.
@@ -44,18 +44,18 @@ public:
 
     engine::Vector2 Value() const { return m_value; }
 
-    void OnPointerDown(const engine::PointerEventData& data) override;
-    void OnDrag(const engine::PointerEventData& data) override;
-    void OnPointerUp(const engine::PointerEventData& data) override;
-    // Whether a press at `screenPosition` (pixels) belongs to this joystick.
-    bool HitTest(engine::Vector2 screenPosition) const;
+    void OnPointerDown(const engine::DragEventData& data) override;
+    void OnDrag(const engine::DragEventData& data) override;
+    void OnPointerUp(const engine::DragEventData& data) override;
+    // Whether a press at `inputPosition` (input pixels) belongs to this joystick.
+    bool HitTest(engine::Vector2 inputPosition) const;
 
     engine::VirtualAxis xAxis{"Horizontal"};
     engine::VirtualAxis yAxis{"Vertical"};
     engine::VirtualButton button{""};
 
     // ---- geometry (canvas units)
-    float canvasScale = 1;               // screen pixels per canvas unit
+    float canvasScale = 1;               // input pixels per canvas unit
     engine::Vector2 joystickPosition;    // the joystick's centre
     engine::Vector2 thumbLocalPosition;  // the knob, relative to the centre
     float hitRadius = 75;                // a fixed joystick's catching circle
@@ -93,7 +93,7 @@ protected:
 private:
     void OnUpdate();
     void ApplyOpacity();
-    engine::Vector2 ToCanvas(engine::Vector2 screen) const;
+    engine::Vector2 ToCanvas(engine::Vector2 input) const;
 
     engine::DragListener* _dragListener = nullptr;
     engine::GameObject* _movementAreaObject = nullptr;

@@ -5,16 +5,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_space.h"
 #include "game/platform/input/UIInputJoystick.h"
 
 namespace varnholt {
 
 namespace {
-// Canvas point → the joystick's units: screen pixels from the bottom-left ÷ scale.
+// Canvas point → the joystick's units: input pixels ÷ scale.
 engine::Vector2 ToJoystick(const engine::ui::Canvas& canvas, engine::Vector2 canvasPoint) {
-    engine::Vector2 pixel = canvas.CanvasToScreen(canvasPoint);
-    float scale = canvas.scaleFactor();
-    return {pixel.x / scale, (engine::ui::Canvas::screenSize().y - pixel.y) / scale};
+    return engine::ui::CanvasToInput(canvas, canvasPoint) / engine::ui::InputPixelsPerUnit(canvas);
 }
 engine::ui::RectTransform* RectOf(engine::ui::Graphic* g) {
     return g ? g->rectTransform() : nullptr;
@@ -43,7 +42,7 @@ void UIInputJoystickCanvas::Refresh() {
     auto* rect = GetComponent<engine::ui::RectTransform>();
     engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!joystick || !canvas || !_started) return;
-    joystick->canvasScale = canvas->scaleFactor();
+    joystick->canvasScale = engine::ui::InputPixelsPerUnit(*canvas);
     engine::Vector2 rest = ToJoystick(*canvas, rect->canvasPosition());
     if (!joystick->joystickHeld) {
         joystick->joystickPosition = rest;

@@ -63,4 +63,22 @@ TEST(Event, ScopedSubscriptionUnsubscribesOnScopeExit) {
     e.Invoke();
     EXPECT_EQ(calls, 1);
 }
+
+TEST(Event, AScopedSubscriptionMayOutliveItsEvent) {
+    int calls = 0;
+    engine::ScopedSubscription<> kept;
+    {
+        Event<> e;
+        kept = {e, [&] { ++calls; }};
+        e.Invoke();
+    }
+    kept.Reset();  // the event is gone: nothing to unsubscribe from
+    EXPECT_EQ(calls, 1);
+    Event<> next;
+    kept = {next, [&] { calls += 10; }};
+    kept = {};  // assigning ends the link it held
+    next.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(next.subscriberCount(), 0u);
+}
 }  // namespace

@@ -106,6 +106,55 @@ TEST_F(InputStateTest, ATouchLiftedInItsFirstFrameStillBeginsThenEnds) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputStateTest, ThePointerStreamHoldsTheMouseAsAFingerAndEveryTouch) {
+    using engine::kMousePointerId;
+    auto ids = [] {
+        std::vector<int> out;
+        for (const engine::Pointer& p : Input::pointers()) out.push_back(p.id);
+        return out;
+    };
+    driver.MouseMove({50, 60});
+    Step();
+    EXPECT_TRUE(Input::pointers().empty());  // a mouse that only moves presses nothing
+
+    driver.MouseDown();
+    driver.TouchDown(4, {200, 100});
+    Step();
+    ASSERT_EQ(ids(), (std::vector<int>{kMousePointerId, 0}));
+    const engine::Pointer& mouse = Input::pointers()[0];
+    EXPECT_TRUE(mouse.isMouse());
+    EXPECT_EQ(mouse.phase, TouchPhase::Began);
+    EXPECT_EQ(mouse.position, Vector2(50, 60));
+    EXPECT_EQ(Input::pointers()[1].phase, TouchPhase::Began);
+
+    struct Row {
+        Vector2 moveTo;  // (0, 0): no move
+        bool release;
+        TouchPhase phase;
+        Vector2 delta;
+    } rows[] = {
+        {{80, 20}, false, TouchPhase::Moved, {30, -40}},
+        {{0, 0}, false, TouchPhase::Stationary, {0, 0}},
+        {{0, 0}, true, TouchPhase::Ended, {0, 0}},
+    };
+    for (const Row& r : rows) {
+        if (!(r.moveTo == Vector2::zero())) driver.MouseMove(r.moveTo);
+        if (r.release) driver.MouseUp();
+        Step();
+        ASSERT_FALSE(Input::pointers().empty());
+        const engine::Pointer& p = Input::pointers()[0];
+        ASSERT_TRUE(p.isMouse());
+        EXPECT_EQ(p.phase, r.phase);
+        EXPECT_EQ(p.delta, r.delta);
+        EXPECT_EQ(p.pressPosition, Vector2(50, 60));
+        EXPECT_EQ(p.position, Vector2(80, 20));
+        EXPECT_EQ(p.down(), !r.release);
+    }
+    Step();
+    EXPECT_EQ(ids(), (std::vector<int>{0}));  // the finger is still down
+    EXPECT_EQ(Input::pointers()[0].pressPosition, Vector2(200, 100));
+}
+
 TEST_F(InputStateTest, GamepadsHotPlugAndCombine) {
     driver.ConnectGamepad(1);
     driver.ConnectGamepad(2);

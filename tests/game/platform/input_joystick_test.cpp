@@ -26,7 +26,7 @@ struct InputJoystickTest : ::testing::Test, input_test::InputWorld {
         setUp(*j);
         return j;
     }
-    static engine::PointerEventData At(Vector2 p) { return {0, p, p, nullptr}; }
+    static engine::DragEventData At(Vector2 p) { return {0, p, p, nullptr}; }
 };
 
 TEST_F(InputJoystickTest, AxisOutputInsideAtAndBeyondTheMovementArea) {

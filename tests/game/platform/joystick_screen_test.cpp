@@ -49,7 +49,7 @@ struct JoystickScreenTest : ::testing::Test {
 };
 
 TEST_F(JoystickScreenTest, ADragOnTheMovementStickDrivesTheMovementAxes) {
-    engine::AttachPointerInput(world);
+    engine::AttachPointerInput();
     engine::SceneInstance screen =
         catalogue.LoadScene("JoystickTest", engine::LoadSceneMode::Additive, true);
     ASSERT_TRUE(screen.valid()) << (log.lines.empty() ? "" : log.lines[0].text);
@@ -94,6 +94,35 @@ TEST_F(JoystickScreenTest, ADragOnTheMovementStickDrivesTheMovementAxes) {
     EXPECT_TRUE(VirtualInput::GetButton("PlayerSpecial"));
     EXPECT_EQ(VirtualInput::GetAxisRaw("MovementHorizontal"), 0);
     driver.TouchUp(1);
+    Step(2);
+    EXPECT_FALSE(VirtualInput::GetButton("PlayerSpecial"));
+    catalogue.UnloadScene(screen);
+    Step();
+}
+
+TEST_F(JoystickScreenTest, TheMouseDrivesTheSticksAndTheSpecialAsAFingerDoes) {
+    engine::AttachPointerInput();
+    engine::SceneInstance screen =
+        catalogue.LoadScene("JoystickTest", engine::LoadSceneMode::Additive, true);
+    ASSERT_TRUE(screen.valid());
+    Step(2);
+    driver.MouseMove({200, 200});  // the steer stick's centre
+    driver.MouseDown();
+    Step();
+    driver.MouseMove({250, 220});
+    Step(2);
+    EXPECT_NEAR(VirtualInput::GetAxisRaw("MovementHorizontal"), 75.0f / 110, 1e-4);
+    EXPECT_FALSE(VirtualInput::GetButton("PlayerSpecial"));
+    driver.MouseUp();
+    Step(2);
+    EXPECT_EQ(VirtualInput::GetAxisRaw("MovementHorizontal"), 0);
+
+    driver.MouseMove({(1920 - 640) * 2.0f / 3, 170 * 2.0f / 3});  // the special button
+    driver.MouseDown();
+    Step(2);
+    EXPECT_TRUE(VirtualInput::GetButton("PlayerSpecial"));
+    EXPECT_EQ(VirtualInput::GetAxisRaw("AimHorizontal"), 0);
+    driver.MouseUp();
     Step(2);
     EXPECT_FALSE(VirtualInput::GetButton("PlayerSpecial"));
     catalogue.UnloadScene(screen);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "tests/game/screens/screen_fixture.h"
 
@@ -22,6 +23,17 @@ TEST_F(ScreenFixture, TwoActivationsQueuedInOneFrameRunOneAfterTheOther) {
               eScreenStatus::Cached);
     EXPECT_FALSE(controller->isBusy());
 }
+
+#ifndef NDEBUG
+TEST_F(ScreenFixture, ANullScreenToTakeAwayIsAProgrammingError) {
+    EXPECT_DEATH(
+        {
+            engine::Log::SetStderrEnabled(true);  // the fixture keeps the log quiet
+            controller->QueueDeactivation(nullptr);
+        },
+        "assertion failed: QueueDeactivation needs a screen");
+}
+#endif
 
 TEST_F(ScreenFixture, AFailedActivationIsLoggedAndTheQueueMovesOn) {
     controller->SetStartingScreenType(eScreenType::Reward);  // no scene for it

@@ -97,7 +97,7 @@ TEST_F(AppStartupTest, FocusChangesReachTheNotificationService) {
 TEST_F(AppStartupTest, AutoplayPressesAcceptWithInjectedTouches) {
     engine::World world;
     engine::InputSystem::AttachTo(world);
-    engine::AttachPointerInput(world);
+    engine::AttachPointerInput();
     engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
     ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
     AutoPlayer player(world);
