@@ -1,0 +1,11 @@
+#include "game/world/specials/CollisionColliderListener.h"
+
+#include "engine/assets/reflection.h"
+
+namespace varnholt {
+
+void CollisionColliderListener::Reflect(engine::Reflector<CollisionColliderListener>& r) {
+    r.Name("CollisionColliderListener");
+}
+
+}  // namespace varnholt
