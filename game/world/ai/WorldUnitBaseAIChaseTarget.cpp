@@ -69,7 +69,7 @@ void WorldUnitBaseAIChaseTarget::Refresh() {
     _countdownSinceRefresh = kFollowRefreshCountdownTime;
     const engine::NavMesh* mesh = engine::NavMesh::active();
     if (!mesh) return;
-    Vector3 target = _targetUnit->GetPosition();
+    Vector3 target = _targetUnit->transform().position();
     Vector3 aim = target + (target - own).normalized() * _followTargetPositionOffset;
     mesh->CalculatePath(own, aim, _navMeshPath);
     if (_navMeshPath.status == engine::NavMeshPathStatus::PathComplete &&

@@ -1,53 +1,53 @@
-// What is aimed at and hit on a ship: on a child of the hull, whose health and movement it
-// finds among its parents. A ship is the object that carries the health; its target is the
-// first one among that object's children.
+// The part of a ship that is aimed at and hit (on a child of the hull): its group, where it
+// is, how fast it goes, and the hit itself (effect, sound, lost hit points).
 #pragma once
 
+#include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
-#include "game/world/ai/eUnitTargetGroup.h"
-
-namespace engine {
-class Collider;
-template <class T>
-class Reflector;
-}  // namespace engine
+#include "engine/physics/fwd.h"
+#include "game/world/ai/UnitTargetGroup.h"
 
 namespace varnholt {
 
+class IWorldUnitHealth;
 class UnitDamageValues;
-class WorldUnitBaseHealth;
 class WorldUnitBaseMovement;
 
 class WorldUnitBaseTarget : public engine::Component {
 public:
     static void Reflect(engine::Reflector<WorldUnitBaseTarget>& r);
 
-    // The target of the ship a collider belongs to, or null (islands, shots).
-    static WorldUnitBaseTarget* FindOfCollider(const engine::Collider& collider);
-    // Damage of `damage` removes round(`damage`) hit points, halves to even: 2.5 removes 2,
-    // 3.5 removes 4.
-    static int RoundDamage(float damage);
+    // Volume of the hit sound on ships that are not the users'.
+    static constexpr float kHitSoundVolume = 0.3f;
 
     eUnitTargetGroup targetGroup() const { return _targetGroup; }
-    WorldUnitBaseHealth* health() const { return _health.get(); }
-    WorldUnitBaseMovement* movement() const { return _movement.get(); }
-
     void SetGroup(eUnitTargetGroup targetGroup) { _targetGroup = targetGroup; }
-    // The ship's position: its body's, or this object's without movement.
-    engine::Vector3 GetPosition() const;
+    // The hull's health, or null on a ship without one.
+    IWorldUnitHealth* health() const;
+    // 0 without health.
+    float hp() const;
+    bool IsAlive() const { return hp() > 0; }
+    // The ship's velocity, or zero without movement.
     engine::Vector3 GetVelocity() const;
-    // Another group and hit points left.
+    // A ship of another group with hit points left.
     bool IsAttackable(eUnitTargetGroup otherTargetGroup) const;
+    // The hit effect at `hitPosition`, the hit sound, then round(damage) hit points lost.
     void ApplyDamage(const UnitDamageValues& damageValues, engine::Vector3 hitPosition);
+
+    // The target of the ship a collider belongs to: the ship's body's, else one above the
+    // collider; null for anything that is not a ship.
+    static WorldUnitBaseTarget* Of(engine::Collider& collider);
 
 protected:
     void Awake() override;
 
 private:
+    engine::AssetReference _vfxHit;
     eUnitTargetGroup _targetGroup = eUnitTargetGroup::None;
-    engine::Ref<WorldUnitBaseHealth> _health;
+    engine::Ref<engine::Component> _health;
     engine::Ref<WorldUnitBaseMovement> _movement;
 };
 

@@ -20,11 +20,11 @@ void WorldUnitTargeting::Reflect(engine::Reflector<WorldUnitTargeting>& r) {
 }
 
 void WorldUnitTargeting::OnTriggerEnter(engine::Collider& other) {
-    if (auto* unit = WorldUnitBaseTarget::FindOfCollider(other)) AddUnitToRange(unit);
+    if (auto* unit = WorldUnitBaseTarget::Of(other)) AddUnitToRange(unit);
 }
 
 void WorldUnitTargeting::OnTriggerExit(engine::Collider& other) {
-    if (auto* unit = WorldUnitBaseTarget::FindOfCollider(other)) RemoveUnitFromRange(unit);
+    if (auto* unit = WorldUnitBaseTarget::Of(other)) RemoveUnitFromRange(unit);
 }
 
 void WorldUnitTargeting::AddUnitToRange(WorldUnitBaseTarget* unit) {

@@ -60,12 +60,12 @@ void WorldUnitAttackAreaExpand::Update() {
 
 void WorldUnitAttackAreaExpand::OnTriggerEnter(engine::Collider& other) {
     if (_age < 0) return;
-    WorldUnitBaseTarget* unit = WorldUnitBaseTarget::FindOfCollider(other);
+    WorldUnitBaseTarget* unit = WorldUnitBaseTarget::Of(other);
     if (!unit || std::find(_hitUnits.begin(), _hitUnits.end(), unit) != _hitUnits.end()) return;
+    Vector3 position = unit->transform().position();
     if (!unit->IsAttackable(_originTargetGroup)) return;
-    Vector3 position = unit->GetPosition();
     unit->ApplyDamage(_attackValues.damageValues, position);
-    if (WorldUnitBaseMovement* movement = unit->movement()) {
+    if (auto* movement = unit->gameObject()->GetComponentInParent<WorldUnitBaseMovement>(true)) {
         Vector3 away = position - transform().position();
         away.y = 0;
         movement->ApplyForce(away.normalized() * _separationForce);

@@ -10,7 +10,7 @@
 #include "engine/core/life.h"
 #include "engine/physics/physics_types.h"
 #include "game/defs/UnitStatValues.h"
-#include "game/world/ai/eUnitTargetGroup.h"
+#include "game/world/ai/UnitTargetGroup.h"
 
 namespace engine {
 class SphereCollider;

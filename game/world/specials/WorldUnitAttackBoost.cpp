@@ -22,7 +22,8 @@ void WorldUnitAttackBoost::Reflect(engine::Reflector<WorldUnitAttackBoost>& r) {
 
 WorldUnitAttackBoost* WorldUnitAttackBoost::Create(const UnitStatAttackBoostValues& attackInfo,
                                                    WorldUnitBaseTarget* unit) {
-    WorldUnitBaseMovement* movement = unit ? unit->movement() : nullptr;
+    WorldUnitBaseMovement* movement =
+        unit ? unit->gameObject()->GetComponentInParent<WorldUnitBaseMovement>(true) : nullptr;
     if (!movement) return nullptr;
     engine::Transform& ship = movement->transform();
     auto* boost = AssetLoader::InstantiateObject<WorldUnitAttackBoost>(
@@ -33,13 +34,14 @@ WorldUnitAttackBoost* WorldUnitAttackBoost::Create(const UnitStatAttackBoostValu
 
 void WorldUnitAttackBoost::SetUp(const UnitStatAttackBoostValues& attackValues,
                                  WorldUnitBaseTarget* unit) {
-    if (_isSetUp || !unit || !unit->movement()) return;
+    if (_isSetUp || !unit) return;
+    _movement = unit->gameObject()->GetComponentInParent<WorldUnitBaseMovement>(true);
+    if (!_movement) return;
     _isSetUp = true;
     _unit = unit;
     _attackValues = attackValues;
     _remainingTime = attackValues.duration;
-    _health = unit->health();
-    _movement = unit->movement();
+    _health = unit->gameObject()->GetComponentInParent<WorldUnitBaseHealth>(true);
     if (_health) _health->SetInvincibility(true);
     _movement->ApplyMassMultiplier(attackValues.massMultiplier);
     _movement->ApplySpeedMultiplier(attackValues.maxSpeedMultiplier);
@@ -63,10 +65,10 @@ void WorldUnitAttackBoost::Update() {
 void WorldUnitAttackBoost::CollisionEnterHandler(const engine::Collision& collision) {
     WorldUnitBaseTarget* own = _unit.get();
     WorldUnitBaseTarget* other =
-        collision.collider ? WorldUnitBaseTarget::FindOfCollider(*collision.collider) : nullptr;
+        collision.collider ? WorldUnitBaseTarget::Of(*collision.collider) : nullptr;
     if (!own || !other || other == own || !other->IsAttackable(own->targetGroup())) return;
-    engine::Vector3 hit =
-        collision.contacts.empty() ? other->GetPosition() : collision.contacts.front().point;
+    engine::Vector3 hit = collision.contacts.empty() ? other->transform().position()
+                                                     : collision.contacts.front().point;
     other->ApplyDamage(_attackValues.damageValues, hit);
 }
 

@@ -7,6 +7,7 @@
 #include "game/defs/InfoAssets.h"
 #include "game/defs/UnitLoaders.h"
 #include "game/world/units/IUnitStatHealthSetter.h"
+#include "game/world/units/IWorldUnitHealth.h"
 
 namespace engine {
 template <class T>
@@ -15,7 +16,9 @@ class Reflector;
 
 namespace varnholt {
 
-class WorldUnitBaseHealth : public engine::Component, public IUnitStatHealthSetter {
+class WorldUnitBaseHealth : public engine::Component,
+                            public IUnitStatHealthSetter,
+                            public IWorldUnitHealth {
 public:
     static void Reflect(engine::Reflector<WorldUnitBaseHealth>& r);
 
@@ -23,7 +26,7 @@ public:
     engine::Event<> killedEvent;
 
     const UnitStatHealthValues& healthValues() const { return _healthValues; }
-    float hp() const { return _hp; }
+    float hp() const override { return _hp; }
     int maxHp() const { return _healthValues.hp; }
     float percentage() const { return _percentage; }
     int isInvincible() const { return _isInvincible; }
@@ -31,7 +34,7 @@ public:
     // The entry of the health table closest to `level`, at full hit points.
     void SetHealthInfoLevel(int level) override;
     void SetHealthValues(const UnitStatHealthValues& values);
-    void ApplyHealth(float hpToApply);
+    void ApplyHealth(float hpToApply) override;
     void FillHealth() { ApplyHealth(static_cast<float>(maxHp()) - _hp); }
     // True adds one to the counter, false takes one.
     void SetInvincibility(bool value) { _isInvincible += value ? 1 : -1; }

@@ -29,7 +29,7 @@ struct HealthTest : AiTest {
     void Damage(float damage) {
         varnholt::UnitDamageValues values;
         values.damage = damage;
-        target->ApplyDamage(values, target->GetPosition());
+        target->ApplyDamage(values, target->transform().position());
     }
     WorldUnitBaseHealth* health = nullptr;
     WorldUnitBaseTarget* target = nullptr;
@@ -44,8 +44,12 @@ TEST_F(HealthTest, DamageIsRoundedHalvesToEven) {
     } rows[] = {{2.5f, 2}, {3.5f, 4}, {0.4f, 0}, {0.5f, 0}, {1.5f, 2}, {2.6f, 3}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.damage);
-        EXPECT_EQ(WorldUnitBaseTarget::RoundDamage(r.damage), r.removed);
+        health->FillHealth();
+        Damage(r.damage);
+        EXPECT_FLOAT_EQ(health->hp(), 10.0f - r.removed);
     }
+    health->FillHealth();
+    changes.clear();
     Damage(2.5f);
     Damage(3.5f);
     EXPECT_FLOAT_EQ(health->hp(), 4);

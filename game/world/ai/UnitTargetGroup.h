@@ -1,4 +1,4 @@
-// Sides of a battle: ships of one group never damage or target each other.
+// The side a ship fights on. Ships of one group never damage or target each other.
 #pragma once
 
 #include <span>
