@@ -234,11 +234,6 @@ template <class T>
 struct FieldCodec;  // no codec for this type: teach it by specialising FieldCodec<T>
 
 template <class T>
-concept HasFieldCodec = requires(const Value& value, T& out, ReadContext& ctx) {
-    FieldCodec<T>::Read(value, out, ctx);
-};
-
-template <class T>
 bool ReadValue(const Value& value, T& out, ReadContext& ctx) {
     return FieldCodec<T>::Read(value, out, ctx);
 }
@@ -652,11 +647,9 @@ private:
         SetArgumentReader<std::decay_t<A>...>(info);
         _info.operations.push_back(std::move(info));
     }
-    // Only for values files can write: an operation taking a component pointer is bound to
-    // events that pass one, never given a fixed argument.
     template <class... P>
     static void SetArgumentReader(OperationInfo& info) {
-        if constexpr (sizeof...(P) == 1 && (HasFieldCodec<P> && ...)) {
+        if constexpr (sizeof...(P) == 1) {
             info.readArgument = [](const Value& v, ReadContext& ctx) -> std::shared_ptr<void> {
                 auto storage = std::make_shared<P...>();
                 if (!ReadValue(v, *storage, ctx)) return nullptr;

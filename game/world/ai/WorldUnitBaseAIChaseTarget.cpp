@@ -1,5 +1,7 @@
 #include "game/world/ai/WorldUnitBaseAIChaseTarget.h"
 
+#include <utility>
+
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -46,8 +48,8 @@ void WorldUnitBaseAIChaseTarget::Update() {
     if (_targetUnit) Refresh();
 }
 
-void WorldUnitBaseAIChaseTarget::SetTarget(WorldUnitBaseTarget* unit) {
-    _targetUnit = unit;
+void WorldUnitBaseAIChaseTarget::SetTarget(engine::Ref<WorldUnitBaseTarget> unit) {
+    _targetUnit = std::move(unit);
     if (_targetUnit) Refresh();
 }
 

@@ -44,7 +44,7 @@ public:
     float followTargetPathLengthMax() const { return _followTargetPathLengthMax; }
     float followTargetPositionOffset() const { return _followTargetPositionOffset; }
 
-    void SetTarget(WorldUnitBaseTarget* unit);
+    void SetTarget(engine::Ref<WorldUnitBaseTarget> unit);
     void ClearTarget();
     void SetOriginPosition(engine::Vector3 returnPosition) { _returnPosition = returnPosition; }
     void StartFollow(std::shared_ptr<const PlottedPathInfo> path);

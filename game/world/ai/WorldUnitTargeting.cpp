@@ -61,9 +61,9 @@ void WorldUnitTargeting::RefreshTarget() {
     bool targetGone = _targetFound && !_targetUnit;
     if (_calculatedUnit == _targetUnit && !targetGone) return;
     _targetUnit = _calculatedUnit;
-    if (WorldUnitBaseTarget* unit = _targetUnit.get()) {
+    if (_targetUnit) {
         _targetFound = true;
-        targetFoundEvent.Invoke(unit);
+        targetFoundEvent.Invoke(_targetUnit);
     } else {
         _targetFound = false;
         targetLostEvent.Invoke();

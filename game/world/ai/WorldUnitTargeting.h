@@ -9,6 +9,7 @@
 #pragma once
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -29,7 +30,7 @@ class WorldUnitTargeting : public engine::Component, public engine::ITriggerList
 public:
     static void Reflect(engine::Reflector<WorldUnitTargeting>& r);
 
-    engine::Event<WorldUnitBaseTarget*> targetFoundEvent;
+    engine::Event<engine::Ref<WorldUnitBaseTarget>> targetFoundEvent;
     engine::Event<> targetLostEvent;
 
     WorldUnitBaseTarget* ownTarget() const { return _ownTarget.get(); }
@@ -40,7 +41,7 @@ public:
     WorldUnitBaseTarget* targetUnit() const { return _targetUnit.get(); }
     float calculatedUnitDistance() const { return _calculatedUnitDistance; }
 
-    void SetOwnTarget(WorldUnitBaseTarget* target) { _ownTarget = target; }
+    void SetOwnTarget(engine::Ref<WorldUnitBaseTarget> target) { _ownTarget = std::move(target); }
     void AddUnitToRange(WorldUnitBaseTarget* unit);
     void RemoveUnitFromRange(WorldUnitBaseTarget* unit);
     void RefreshTarget();

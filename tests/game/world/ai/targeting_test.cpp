@@ -27,7 +27,7 @@ struct TargetingTest : AiTest {
         sensor->targeting = ship->GetComponentInChildren<WorldUnitTargeting>();
         Sensor* s = sensor.get();
         s->targeting->targetFoundEvent.Subscribe(
-            [s](WorldUnitBaseTarget* t) { s->events.push_back(t); });
+            [s](engine::Ref<WorldUnitBaseTarget> t) { s->events.push_back(t.get()); });
         s->targeting->targetLostEvent.Subscribe([s] { s->events.push_back(nullptr); });
         return *s;
     }
