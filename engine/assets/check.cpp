@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/asset_handle.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -121,14 +122,14 @@ AssetCheckResult CheckAssets(const std::string& folder, const AssetCheckOptions&
         ++result.assets;
         listed.insert(entry.path);
         std::string error;
-        Asset* asset = catalogue.LoadEntry(entry, &error);
-        bool ok = asset != nullptr;
-        if (auto* text = dynamic_cast<TextAsset*>(asset);
+        AssetHandle<Asset> asset(catalogue, catalogue.LoadEntry(entry, &error));
+        bool ok = asset.valid();
+        if (auto* text = dynamic_cast<TextAsset*>(asset.get());
             text && !options.tablesFolder.empty() && entry.path.starts_with(options.tablesFolder)) {
             std::string pointer;
             CollectNames(text->json, options, folder + "/" + entry.path, pointer, names);
         }
-        catalogue.Release(asset);
+        asset.Reset();
         if (ok && (entry.kind == "template" || entry.kind == "scene"))
             ok = catalogue.TryBuild(entry, error);
         if (!ok) Fault(result, error);

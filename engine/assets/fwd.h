@@ -8,6 +8,8 @@ struct TypeInfo;
 class TypeRegistry;
 template <class T>
 class Reflector;
+template <class E>
+struct EnumName;
 struct AssetReference;
 class Asset;
 class TextAsset;

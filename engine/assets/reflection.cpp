@@ -1,5 +1,6 @@
 #include "engine/assets/reflection.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/assets/catalogue.h"
@@ -105,6 +106,15 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 
 const TypeInfo* TypeRegistry::Of(const Component* component) const {
     return component ? Find(typeid(*component)) : nullptr;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> all;
+    all.reserve(_byName.size());
+    for (const auto& [name, info] : _byName) all.push_back(info);
+    std::sort(all.begin(), all.end(),
+              [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
+    return all;
 }
 
 bool ReadFields(const TypeInfo& info, void* self, const Value& object, ReadContext& ctx,

@@ -34,9 +34,15 @@
 // A derived class inherits what its base declared with `r.Base<BaseClass>()`. Records (plain
 // structs of definition tables) declare fields the same way; a polymorphic member
 // (std::unique_ptr<Base>) names its concrete class with "$type" in the file, and every concrete
-// class must be registered with RegisterType. Enumerations are read by name when an
-// `EnumNames(E)` function is found next to them (see EnumName below); other types can be taught
-// by specialising FieldCodec<T> (see game/savedata/SerializedDictionary.h).
+// class must be registered with RegisterType. Enumerations are read by name from the
+// `EnumNames(E)` table next to them (engine/assets/enum_name.h); an enumeration without one does
+// not compile, unless its field is declared with NumberField (authored as a number on purpose).
+// Other types can be taught by specialising FieldCodec<T> (see
+// game/savedata/SerializedDictionaryCodec.h).
+//
+// Keep Reflect bodies in .cpp files: a header declares
+//   static void Reflect(engine::Reflector<Door>& r);
+// against engine/assets/fwd.h, and only the .cpp includes this file.
 //
 // Sections: Reading context, Type information, Field codecs, The registration builder.
 #pragma once
@@ -57,6 +63,8 @@
 #include <vector>
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/enum_name.h"
+#include "engine/assets/transform_ref.h"
 #include "engine/assets/value.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -128,8 +136,9 @@ public:
 
     // Definition tables have no objects: references to objects are faults there.
     bool allowObjectReferences = false;
-    // When set, asset references must name an address of this catalogue.
-    const AssetCatalogue* catalogue = nullptr;
+    // When set, asset references must name an address of this catalogue, and fields that load
+    // an asset load it from there.
+    AssetCatalogue* catalogue = nullptr;
 
 private:
     std::string _file;
@@ -145,6 +154,8 @@ private:
 struct FieldInfo {
     std::string name;
     std::function<bool(void* self, const Value& value, ReadContext& ctx)> read;
+    // An enumeration field read by name: every name it accepts.
+    std::vector<std::string> enumNames;
 };
 
 struct OperationInfo {
@@ -176,8 +187,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> createComponent;
     int executionOrder = 0;
     std::function<void*(Component*)> componentSelf;
-    // Records: a new instance (null when abstract or not default-constructible).
+    // Records: a new instance (null when abstract or not default-constructible), and its end.
     std::function<void*()> createRecord;
+    std::function<void(void*)> destroyRecord;
     // This type and every base declared with Base<>, with the pointer conversion to each.
     std::vector<std::pair<std::type_index, std::function<void*(void*)>>> upcasts;
 
@@ -199,6 +211,8 @@ public:
     const TypeInfo* Find(std::type_index type) const;
     // The registered type of a component instance (null when its class is not registered).
     const TypeInfo* Of(const Component* component) const;
+    // Every registered type, by name.
+    std::vector<const TypeInfo*> All() const;
 
 private:
     std::unordered_map<std::string, const TypeInfo*> _byName;
@@ -295,17 +309,7 @@ struct FieldCodec<std::string> {
     }
 };
 
-// Enumerations: declare next to the enum, in its namespace,
-//   inline std::span<const engine::EnumName<eColour>> EnumNames(eColour) {
-//       static constexpr engine::EnumName<eColour> names[] = {{"None", eColour::None}, ...};
-//       return names;
-//   }
-// and files name the values. Without it, files give the number.
-template <class E>
-struct EnumName {
-    const char* name;
-    E value;
-};
+// Enumerations are read by the names of their `EnumNames(E)` table (engine/assets/enum_name.h).
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
     { EnumNames(e) } -> std::convertible_to<std::span<const EnumName<E>>>;
@@ -314,21 +318,17 @@ concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
 template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
+    static_assert(HasEnumNames<E>,
+                  "no EnumNames(E) table found next to this enumeration (in its namespace): "
+                  "declare one, or declare the field with NumberField");
     static bool Read(const Value& v, E& out, ReadContext& ctx) {
-        if constexpr (HasEnumNames<E>) {
-            if (!v.isString()) return detail::TypeFault(v, "enumeration name", ctx);
-            for (const EnumName<E>& n : std::span<const EnumName<E>>(EnumNames(E{})))
-                if (v.asString() == n.name) {
-                    out = n.value;
-                    return true;
-                }
-            return ctx.Fail("unknown enumeration value '" + v.asString() + "'");
-        } else {
-            std::underlying_type_t<E> raw{};
-            if (!ReadValue(v, raw, ctx)) return false;
-            out = static_cast<E>(raw);
-            return true;
-        }
+        if (!v.isString()) return detail::TypeFault(v, "enumeration name", ctx);
+        for (const EnumName<E>& n : std::span<const EnumName<E>>(EnumNames(E{})))
+            if (v.asString() == n.name) {
+                out = n.value;
+                return true;
+            }
+        return ctx.Fail("unknown enumeration value '" + v.asString() + "'");
     }
 };
 
@@ -463,14 +463,6 @@ struct FieldCodec<Ref<GameObject>> {
     }
 };
 
-// A transform authored by its object's id (mount points and the like); a transform is not
-// destroyed apart from its object, so the object's handle guards it.
-struct TransformRef {
-    Ref<GameObject> object;
-    Transform* get() const { return object ? &object->transform() : nullptr; }
-    Transform* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-};
 template <>
 struct FieldCodec<TransformRef> {
     static bool Read(const Value& v, TransformRef& out, ReadContext& ctx) {
@@ -554,10 +546,29 @@ public:
 
     template <class C, class M>
     requires std::is_base_of_v<C, T> Reflector& Field(std::string name, M C::*member) {
-        _info.fields.push_back(
-            {std::move(name), [member](void* self, const Value& v, ReadContext& ctx) {
-                 return ReadValue(v, static_cast<T*>(self)->*member, ctx);
-             }});
+        FieldInfo field{std::move(name),
+                        [member](void* self, const Value& v, ReadContext& ctx) {
+                            return ReadValue(v, static_cast<T*>(self)->*member, ctx);
+                        },
+                        {}};
+        if constexpr (HasEnumNames<M>)
+            for (const EnumName<M>& n : std::span<const EnumName<M>>(EnumNames(M{})))
+                field.enumNames.emplace_back(n.name);
+        _info.fields.push_back(std::move(field));
+        return *this;
+    }
+    // An enumeration authored by its number on purpose (its values have no names).
+    template <class C, class M>
+    requires(std::is_base_of_v<C, T>&& std::is_enum_v<M>) Reflector& NumberField(std::string name,
+                                                                                 M C::*member) {
+        _info.fields.push_back({std::move(name),
+                                [member](void* self, const Value& v, ReadContext& ctx) {
+                                    std::underlying_type_t<M> raw{};
+                                    if (!ReadValue(v, raw, ctx)) return false;
+                                    static_cast<T*>(self)->*member = static_cast<M>(raw);
+                                    return true;
+                                },
+                                {}});
         return *this;
     }
 
@@ -605,9 +616,11 @@ public:
         auto toBase = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
         for (const FieldInfo& f : base.fields)
             _info.fields.push_back(
-                {f.name, [read = f.read, toBase](void* s, const Value& v, ReadContext& c) {
+                {f.name,
+                 [read = f.read, toBase](void* s, const Value& v, ReadContext& c) {
                      return read(toBase(s), v, c);
-                 }});
+                 },
+                 f.enumNames});
         for (const OperationInfo& o : base.operations) {
             OperationInfo copy = o;
             copy.invoke = [invoke = o.invoke, toBase](void* s, const void* const* a) {
@@ -674,6 +687,7 @@ const TypeInfo& TypeOf() {
                 built->createComponent = [] { return std::unique_ptr<Component>(new T()); };
         } else if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             built->createRecord = []() -> void* { return new T(); };
+            built->destroyRecord = [](void* self) { delete static_cast<T*>(self); };
         }
         Reflector<T> r(*built);
         T::Reflect(r);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_islands.h"
+#include "engine/nav/nav_types.h"
 #include "engine/physics/physics_reflection.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ void NavMeshSurface::Reflect(Reflector<NavMeshSurface>& r) {
         .Field("circleSegments", &NavMeshSurface::_circleSegments)
         .Field("islandLayers", &NavMeshSurface::_islandLayers);
 }
+
+void RegisterNavTypes() { RegisterType<NavMeshSurface>(); }
 
 NavMeshSurface::NavMeshSurface() = default;
 NavMeshSurface::~NavMeshSurface() = default;  // the mesh clears itself as the active one

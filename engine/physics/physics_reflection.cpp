@@ -1,6 +1,5 @@
 #include "engine/physics/physics_reflection.h"
 
-#include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -160,7 +159,6 @@ void RegisterPhysicsTypes() {
     RegisterType<SphereCollider>();
     RegisterType<CapsuleCollider>();
     RegisterType<MeshCollider>();
-    RegisterType<NavMeshSurface>();
 }
 
 }  // namespace engine

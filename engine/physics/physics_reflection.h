@@ -1,13 +1,11 @@
-// How files name physics values, and the registration of the physics and navigation
-// components. Include this in the .cpp that reflects a class with a PhysicsLayer, LayerMask or
-// RigidbodyConstraints field:
+// How files name physics values, and the registration of the physics components. Include this
+// in the .cpp that reflects a class with a PhysicsLayer, LayerMask or RigidbodyConstraints
+// field:
 //
 //   { "type": "Rigidbody", "mass": 40, "drag": 1.5, "useGravity": false,
 //     "constraints": ["FreezePositionY", "FreezeRotationX", "FreezeRotationZ"] },
 //   { "type": "BoxCollider", "size": [2, 1, 5], "center": [0, 0.5, 0], "layer": "Ship" },
-//   { "type": "SphereCollider", "radius": 8, "isTrigger": true, "layer": "Range" },
-//   { "type": "NavMeshSurface", "seaMin": [-60, -60], "seaMax": [60, 60],
-//     "agentRadius": 2, "islandLayers": ["Land"] }
+//   { "type": "SphereCollider", "radius": 8, "isTrigger": true, "layer": "Range" }
 //
 // Layers are given by name and must be named before the file is read; an unknown name is a
 // fault of the file, not a fresh layer, so a misspelt layer cannot go unnoticed.
@@ -20,7 +18,7 @@
 namespace engine {
 
 // Registers Rigidbody, the colliders (Collider, BoxCollider, SphereCollider, CapsuleCollider,
-// MeshCollider) and NavMeshSurface by name; call once at start-up, before reading content.
+// MeshCollider) by name; call once at start-up, before reading content.
 void RegisterPhysicsTypes();
 
 // A layer name: "Land".

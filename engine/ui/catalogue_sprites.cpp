@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/asset_handle.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
 #include "engine/render/render_assets.h"
@@ -47,19 +48,19 @@ std::shared_ptr<SpriteSet> PackFolder(AssetCatalogue& catalogue, const std::stri
         if (e.kind == "texture") {
             textures.push_back(&e);
         } else if (std::filesystem::path(e.path).filename() == "sprites.json") {
-            auto* text = dynamic_cast<TextAsset*>(catalogue.LoadEntry(e));
+            AssetHandle<Asset> loaded(catalogue, catalogue.LoadEntry(e));
+            auto* text = dynamic_cast<TextAsset*>(loaded.get());
             if (!text) continue;  // the catalogue has logged why
             SpriteSet::ParseBorders(text->text, catalogue.folder() + "/" + e.path, stemBorders);
-            catalogue.Release(text);
         }
     }
     std::vector<std::pair<std::string, engine::Image>> images;
     std::map<std::string, SpriteBorder> borders;
     for (const AssetEntry* e : textures) {
-        auto* tex = dynamic_cast<TextureAsset*>(catalogue.LoadEntry(*e));
+        AssetHandle<Asset> loaded(catalogue, catalogue.LoadEntry(*e));
+        auto* tex = dynamic_cast<TextureAsset*>(loaded.get());
         if (!tex) continue;
         if (tex->image) images.emplace_back(e->address, *tex->image);
-        catalogue.Release(tex);
         auto b = stemBorders.find(StemOf(e->path));
         if (b != stemBorders.end()) borders[e->address] = b->second;
     }

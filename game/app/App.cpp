@@ -1,5 +1,7 @@
 #include "game/app/App.h"
 
+#include "engine/assets/reflection.h"
+
 namespace varnholt {
 
 void App::SetDebugKeysHandler(std::function<void()> handler) { _debugKeys = std::move(handler); }
@@ -9,5 +11,7 @@ void App::DrawOverlay() {
 }
 
 void RegisterAppTypes() { engine::RegisterType<App>(); }
+
+void App::Reflect(engine::Reflector<App>& r) { r.Name("App"); }
 
 }  // namespace varnholt

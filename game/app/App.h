@@ -12,8 +12,9 @@
 
 #include <functional>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
+#include "game/app/InstanceHandle.h"
 
 namespace varnholt {
 
@@ -53,7 +54,9 @@ public:
     // Focus changes of the application, from the window layer.
     void OnApplicationFocus(bool hasFocus);
 
-    static void Reflect(engine::Reflector<App>& r) { r.Name("App"); }
+    App();
+    ~App() override;
+    static void Reflect(engine::Reflector<App>& r);
 
 protected:
     void Awake() override;
@@ -69,6 +72,8 @@ private:
     static inline engine::Ref<AttributionController> _attribution;
     static inline engine::Ref<LocalNotificationController> _localNotificationController;
     static inline engine::Ref<ScreenController> _screen;
+    // The notification service comes from a template: given back when the application ends.
+    InstanceHandle<LocalNotificationController> _localNotificationInstance;
     static inline std::function<void()> _debugKeys;
     static inline std::function<void()> _overlayDrawer;
 };

@@ -2,13 +2,16 @@
 // templates, sprites, sounds and scenes. A key is a text address (or a label) or an asset
 // reference; every form yields the asset or nothing, and unknown keys log nothing.
 // Whoever instantiates gives the instance back with ReleaseInstantiate; whoever loads an asset
-// for display gives it back with Release; scenes are unloaded by whoever loaded them.
+// for display gives it back with Release; scenes are unloaded by whoever loaded them. The owned
+// forms do the giving back themselves: an engine::AssetHandle (LoadAssetHandle) and an
+// InstanceHandle (InstanceHandle.h).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_handle.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/game_object.h"
 
@@ -31,6 +34,24 @@ public:
     static std::vector<T*> LoadAssets(const std::string& address) {
         auto* c = engine::AssetCatalogue::current();
         return c ? c->LoadAll<T>(address) : std::vector<T*>();
+    }
+
+    // Owned forms: the asset is given back when the handle goes.
+    template <class T>
+    static engine::AssetHandle<T> LoadAssetHandle(const std::string& address) {
+        auto* c = engine::AssetCatalogue::current();
+        return c ? engine::AssetHandle<T>::Load(*c, address) : engine::AssetHandle<T>();
+    }
+    template <class T>
+    static engine::AssetHandle<T> LoadAssetHandle(const engine::AssetReference& reference) {
+        return LoadAssetHandle<T>(reference.address);
+    }
+    template <class T>
+    static std::vector<engine::AssetHandle<T>> LoadAssetHandles(const std::string& address) {
+        std::vector<engine::AssetHandle<T>> handles;
+        if (auto* c = engine::AssetCatalogue::current())
+            for (T* asset : c->LoadAll<T>(address)) handles.emplace_back(*c, asset);
+        return handles;
     }
 
     // Under `parent` (none: at the scene root) keeping the template's local placement.

@@ -30,10 +30,8 @@ public:
     }
     void LoadInfo() {
         _info = std::make_unique<T>();
-        auto* text = AssetLoader::LoadAsset<engine::TextAsset>(_infoTextReference);
-        if (!text) return;
-        engine::ReadJsonValue(text->json, text->path(), *_info);
-        AssetLoader::Release(text);
+        auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>(_infoTextReference);
+        if (text) engine::ReadJsonValue(text->json, text->path(), *_info);
     }
 
     const engine::AssetReference& infoTextReference() const { return _infoTextReference; }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -16,11 +16,7 @@ public:
 
     std::string GetPortraitSpriteAssetName() const { return assetId + "PortraitSprite"; }
 
-    static void Reflect(engine::Reflector<CharacterInfo>& r) {
-        r.Name("CharacterInfo")
-            .Field("id", &CharacterInfo::id)
-            .Field("assetId", &CharacterInfo::assetId);
-    }
+    static void Reflect(engine::Reflector<CharacterInfo>& r);
 };
 
 }  // namespace varnholt

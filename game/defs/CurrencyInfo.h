@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -13,11 +13,7 @@ public:
     std::string id;
     int32_t hardCap = 0;
 
-    static void Reflect(engine::Reflector<CurrencyInfo>& r) {
-        r.Name("CurrencyInfo")
-            .Field("id", &CurrencyInfo::id)
-            .Field("hardCap", &CurrencyInfo::hardCap);
-    }
+    static void Reflect(engine::Reflector<CurrencyInfo>& r);
 };
 
 }  // namespace varnholt

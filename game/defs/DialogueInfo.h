@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -13,11 +13,7 @@ public:
     std::string characterId;  // a CharacterInfo id
     std::string textId;       // sub-id of the line's text under (Dialogue, dialogue id)
 
-    static void Reflect(engine::Reflector<DialogueLineInfo>& r) {
-        r.Name("DialogueLineInfo")
-            .Field("characterId", &DialogueLineInfo::characterId)
-            .Field("textId", &DialogueLineInfo::textId);
-    }
+    static void Reflect(engine::Reflector<DialogueLineInfo>& r);
 };
 
 class DialogueInfo {
@@ -25,11 +21,7 @@ public:
     std::string id;
     std::vector<DialogueLineInfo> lineInfos;
 
-    static void Reflect(engine::Reflector<DialogueInfo>& r) {
-        r.Name("DialogueInfo")
-            .Field("id", &DialogueInfo::id)
-            .Field("lineInfos", &DialogueInfo::lineInfos);
-    }
+    static void Reflect(engine::Reflector<DialogueInfo>& r);
 };
 
 }  // namespace varnholt

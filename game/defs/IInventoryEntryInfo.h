@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "game/defs/InventoryEnums.h"
 
 namespace varnholt {
@@ -31,9 +31,7 @@ public:
     virtual bool TryCombine(const IInventoryEntryInfo& other) = 0;
     virtual std::unique_ptr<IInventoryEntryInfo> Clone() const = 0;
 
-    static void Reflect(engine::Reflector<IInventoryEntryInfo>& r) {
-        r.Name("IInventoryEntryInfo");
-    }
+    static void Reflect(engine::Reflector<IInventoryEntryInfo>& r);
 };
 
 using InventoryEntryInfoList = std::vector<std::unique_ptr<IInventoryEntryInfo>>;

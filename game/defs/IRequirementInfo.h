@@ -5,7 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/enum_name.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -30,7 +31,7 @@ public:
     virtual eRequirementType GetRequirementType() const = 0;
     virtual bool IsFulfilled() const = 0;
 
-    static void Reflect(engine::Reflector<IRequirementInfo>& r) { r.Name("IRequirementInfo"); }
+    static void Reflect(engine::Reflector<IRequirementInfo>& r);
 };
 
 using RequirementInfoList = std::vector<std::unique_ptr<IRequirementInfo>>;

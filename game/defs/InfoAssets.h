@@ -24,13 +24,12 @@ public:
         if (found) return static_cast<T*>(cached);
         T* result = nullptr;
         std::shared_ptr<void> holder;
-        if (auto* text = AssetLoader::LoadAsset<engine::TextAsset>(address)) {
+        if (auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>(address)) {
             std::unique_ptr<T> read;
             if (engine::ReadJsonValue(text->json, text->path(), read) && read) {
                 result = read.get();
                 holder = std::shared_ptr<T>(std::move(read));
             }
-            AssetLoader::Release(text);
         }
         Store(address, typeid(T), result, std::move(holder));
         return result;

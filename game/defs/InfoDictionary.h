@@ -1,5 +1,5 @@
 // A serialisable dictionary as the definition files write it: { "pairs": [ { "key": ...,
-// "value": ... }, ... ] }.
+// "value": ... }, ... ] } (read through InfoDictionaryCodec.h).
 #pragma once
 
 #include "game/savedata/SerializedDictionary.h"
@@ -10,21 +10,3 @@ template <class TK, class TV>
 class InfoDictionary : public SerializedDictionary<TK, TV> {};
 
 }  // namespace varnholt
-
-template <class TK, class TV>
-struct engine::FieldCodec<varnholt::InfoDictionary<TK, TV>> {
-    static bool Read(const Value& v, varnholt::InfoDictionary<TK, TV>& out, ReadContext& ctx) {
-        if (!v.isObject()) return detail::TypeFault(v, "object { \"pairs\": [...] }", ctx);
-        const Value* pairs = nullptr;
-        for (auto& [key, item] : v.members()) {
-            if (key != "pairs") {
-                auto at = ctx.Enter(key);
-                return ctx.Fail("unknown member '" + key + "' of a dictionary");
-            }
-            pairs = &item;
-        }
-        if (!pairs) return ctx.Fail("a dictionary needs \"pairs\"");
-        auto at = ctx.Enter("pairs");
-        return ReadValue(*pairs, static_cast<varnholt::SerializedDictionary<TK, TV>&>(out), ctx);
-    }
-};

@@ -21,14 +21,13 @@ namespace varnholt {
 template <class T>
 bool ReadInfoArray(const std::string& address, std::vector<std::unique_ptr<T>>& out) {
     out.clear();
-    auto* text = AssetLoader::LoadAsset<engine::TextAsset>(address);
+    auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>(address);
     if (!text) {
         DebugEx::LogError(DebugLoggerChannels::kGeneral,
                           "Definition table '" + address + "' is missing");
         return false;
     }
     bool ok = engine::ReadJsonValue(text->json, text->path(), out);
-    AssetLoader::Release(text);
     if (!ok) out.clear();
     return ok;
 }

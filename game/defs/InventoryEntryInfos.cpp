@@ -1,5 +1,6 @@
 #include "game/defs/InventoryEntryInfos.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/log.h"
 #include "game/app/TextFormat.h"
 #include "game/defs/DefsServices.h"
@@ -177,6 +178,47 @@ std::optional<InventoryEntryData> InventoryEntryUnlockTagInfo::Take(eInventoryEn
 InventoryEntryData InventoryEntryUnlockTagInfo::Give(eInventoryEntrySource source) const {
     InventoryDefs::AcquireUnlockTag(tagId);
     return InventoryEntryData(*this, 1, source);
+}
+
+void InventoryEntryCurrencyInfo::Reflect(engine::Reflector<InventoryEntryCurrencyInfo>& r) {
+    r.Name("InventoryEntryCurrencyInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("currencyId", &InventoryEntryCurrencyInfo::currencyId)
+        .Field("amount", &InventoryEntryCurrencyInfo::amount);
+}
+
+void InventoryEntryReputationXpInfo::Reflect(engine::Reflector<InventoryEntryReputationXpInfo>& r) {
+    r.Name("InventoryEntryReputationXpInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("xp", &InventoryEntryReputationXpInfo::xp);
+}
+
+void InventoryEntryUnitInfo::Reflect(engine::Reflector<InventoryEntryUnitInfo>& r) {
+    r.Name("InventoryEntryUnitInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("unitId", &InventoryEntryUnitInfo::unitId);
+}
+
+void InventoryEntryUnitLevelInfo::Reflect(engine::Reflector<InventoryEntryUnitLevelInfo>& r) {
+    r.Name("InventoryEntryUnitLevelInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("unitId", &InventoryEntryUnitLevelInfo::unitId)
+        .Field("unitLevel", &InventoryEntryUnitLevelInfo::unitLevel);
+}
+
+void InventoryEntryUnitStatLevelInfo::Reflect(
+    engine::Reflector<InventoryEntryUnitStatLevelInfo>& r) {
+    r.Name("InventoryEntryUnitStatLevelInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("unitId", &InventoryEntryUnitStatLevelInfo::unitId)
+        .Field("statType", &InventoryEntryUnitStatLevelInfo::statType)
+        .Field("statLevel", &InventoryEntryUnitStatLevelInfo::statLevel);
+}
+
+void InventoryEntryUnlockTagInfo::Reflect(engine::Reflector<InventoryEntryUnlockTagInfo>& r) {
+    r.Name("InventoryEntryUnlockTagInfo")
+        .Base<IInventoryEntryInfo>()
+        .Field("tagId", &InventoryEntryUnlockTagInfo::tagId);
 }
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/IInventoryEntryInfo.h"
 
 namespace varnholt {
@@ -34,12 +35,7 @@ public:
         return std::make_unique<InventoryEntryCurrencyInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryCurrencyInfo>& r) {
-        r.Name("InventoryEntryCurrencyInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("currencyId", &InventoryEntryCurrencyInfo::currencyId)
-            .Field("amount", &InventoryEntryCurrencyInfo::amount);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryCurrencyInfo>& r);
 };
 
 class InventoryEntryReputationXpInfo : public IInventoryEntryInfo {
@@ -65,11 +61,7 @@ public:
         return std::make_unique<InventoryEntryReputationXpInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryReputationXpInfo>& r) {
-        r.Name("InventoryEntryReputationXpInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("xp", &InventoryEntryReputationXpInfo::xp);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryReputationXpInfo>& r);
 };
 
 class InventoryEntryUnitInfo : public IInventoryEntryInfo {
@@ -92,11 +84,7 @@ public:
         return std::make_unique<InventoryEntryUnitInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryUnitInfo>& r) {
-        r.Name("InventoryEntryUnitInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("unitId", &InventoryEntryUnitInfo::unitId);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryUnitInfo>& r);
 };
 
 class InventoryEntryUnitLevelInfo : public IInventoryEntryInfo {
@@ -120,12 +108,7 @@ public:
         return std::make_unique<InventoryEntryUnitLevelInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryUnitLevelInfo>& r) {
-        r.Name("InventoryEntryUnitLevelInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("unitId", &InventoryEntryUnitLevelInfo::unitId)
-            .Field("unitLevel", &InventoryEntryUnitLevelInfo::unitLevel);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryUnitLevelInfo>& r);
 };
 
 class InventoryEntryUnitStatLevelInfo : public IInventoryEntryInfo {
@@ -151,13 +134,7 @@ public:
         return std::make_unique<InventoryEntryUnitStatLevelInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryUnitStatLevelInfo>& r) {
-        r.Name("InventoryEntryUnitStatLevelInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("unitId", &InventoryEntryUnitStatLevelInfo::unitId)
-            .Field("statType", &InventoryEntryUnitStatLevelInfo::statType)
-            .Field("statLevel", &InventoryEntryUnitStatLevelInfo::statLevel);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryUnitStatLevelInfo>& r);
 };
 
 class InventoryEntryUnlockTagInfo : public IInventoryEntryInfo {
@@ -179,11 +156,7 @@ public:
         return std::make_unique<InventoryEntryUnlockTagInfo>(*this);
     }
 
-    static void Reflect(engine::Reflector<InventoryEntryUnlockTagInfo>& r) {
-        r.Name("InventoryEntryUnlockTagInfo")
-            .Base<IInventoryEntryInfo>()
-            .Field("tagId", &InventoryEntryUnlockTagInfo::tagId);
-    }
+    static void Reflect(engine::Reflector<InventoryEntryUnlockTagInfo>& r);
 };
 
 }  // namespace varnholt

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/enum_name.h"
 #include "game/app/ResourceDefs.h"
 #include "game/savedata/SaveDataEnums.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/reflection.h"
 #include "engine/core/random.h"
 
 namespace varnholt {
@@ -16,6 +17,13 @@ std::vector<const ItemInfo*> ItemDropTableInfo::GenerateDrop() const {
     items.reserve(count);
     for (int i = 0; i < count; ++i) items.push_back(drops[(start + i) % n].get());
     return items;
+}
+
+void ItemDropTableInfo::Reflect(engine::Reflector<ItemDropTableInfo>& r) {
+    r.Name("ItemDropTableInfo")
+        .Field("dropAmountMin", &ItemDropTableInfo::dropAmountMin)
+        .Field("dropAmountMax", &ItemDropTableInfo::dropAmountMax)
+        .Field("drops", &ItemDropTableInfo::drops);
 }
 
 }  // namespace varnholt

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "game/defs/InfoAssets.h"
 #include "game/defs/ItemInfo.h"
 
@@ -20,12 +20,7 @@ public:
     // A new list; it may hold one item more than once. Empty when `drops` is empty.
     std::vector<const ItemInfo*> GenerateDrop() const;
 
-    static void Reflect(engine::Reflector<ItemDropTableInfo>& r) {
-        r.Name("ItemDropTableInfo")
-            .Field("dropAmountMin", &ItemDropTableInfo::dropAmountMin)
-            .Field("dropAmountMax", &ItemDropTableInfo::dropAmountMax)
-            .Field("drops", &ItemDropTableInfo::drops);
-    }
+    static void Reflect(engine::Reflector<ItemDropTableInfo>& r);
 };
 
 }  // namespace varnholt

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset_reference.h"
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -14,11 +14,7 @@ public:
     const std::string& id() const { return _id; }
     const engine::AssetReference& worldAssetReference() const { return _worldAssetReference; }
 
-    static void Reflect(engine::Reflector<ItemInfo>& r) {
-        r.Name("ItemInfo")
-            .Field("_id", &ItemInfo::_id)
-            .Field("_worldAssetReference", &ItemInfo::_worldAssetReference);
-    }
+    static void Reflect(engine::Reflector<ItemInfo>& r);
 
 private:
     std::string _id;

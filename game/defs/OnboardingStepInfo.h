@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/math.h"
 #include "game/defs/IRequirementInfo.h"
 
@@ -23,11 +24,7 @@ public:
     // Sends "Onboarding Step Complete", records the id once and marks the inventory for saving.
     void Complete() const;
 
-    static void Reflect(engine::Reflector<OnboardingStepInfo>& r) {
-        r.Name("OnboardingStepInfo")
-            .Field("_id", &OnboardingStepInfo::_id)
-            .Field("_activateRequirementInfos", &OnboardingStepInfo::_activateRequirementInfos);
-    }
+    static void Reflect(engine::Reflector<OnboardingStepInfo>& r);
 
 protected:
     std::string _id;
@@ -43,14 +40,7 @@ public:
     const std::string& textId() const { return _textId; }
     bool destroyOnClick() const { return _destroyOnClick; }
 
-    static void Reflect(engine::Reflector<OnboardingStepButtonInfo>& r) {
-        r.Name("OnboardingStepButtonInfo")
-            .Base<OnboardingStepInfo>()
-            .Field("_pointerAssetReference", &OnboardingStepButtonInfo::_pointerAssetReference)
-            .Field("_pointerPositionOffset", &OnboardingStepButtonInfo::_pointerPositionOffset)
-            .Field("_textId", &OnboardingStepButtonInfo::_textId)
-            .Field("_destroyOnClick", &OnboardingStepButtonInfo::_destroyOnClick);
-    }
+    static void Reflect(engine::Reflector<OnboardingStepButtonInfo>& r);
 
 private:
     engine::AssetReference _pointerAssetReference;

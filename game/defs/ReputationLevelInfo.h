@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/RewardInfo.h"
 
 namespace varnholt {
@@ -19,13 +20,7 @@ public:
     // The override when set, else the first reward entry's icon, activated, at size Large.
     std::string GetIconAssetName() const;
 
-    static void Reflect(engine::Reflector<ReputationLevelInfo>& r) {
-        r.Name("ReputationLevelInfo")
-            .Field("level", &ReputationLevelInfo::level)
-            .Field("xpRequired", &ReputationLevelInfo::xpRequired)
-            .Field("overrideIconAsset", &ReputationLevelInfo::overrideIconAsset)
-            .Field("rewardInfo", &ReputationLevelInfo::rewardInfo);
-    }
+    static void Reflect(engine::Reflector<ReputationLevelInfo>& r);
 };
 
 }  // namespace varnholt

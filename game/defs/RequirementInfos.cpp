@@ -1,5 +1,6 @@
 #include "game/defs/RequirementInfos.h"
 
+#include "engine/assets/reflection.h"
 #include "game/defs/DefsServices.h"
 #include "game/savedata/BattleSaveData.h"
 #include "game/savedata/InventorySaveData.h"
@@ -43,6 +44,34 @@ bool RequirementInfo::IsContainingType(const RequirementInfoList& requirementInf
     for (const auto& info : requirementInfos)
         if (info && info->GetRequirementType() == type) return true;
     return false;
+}
+
+void RequirementBattleStartedInfo::Reflect(engine::Reflector<RequirementBattleStartedInfo>& r) {
+    r.Name("RequirementBattleStartedInfo")
+        .Base<IRequirementInfo>()
+        .Field("_equalType", &RequirementBattleStartedInfo::_equalType)
+        .Field("battleId", &RequirementBattleStartedInfo::battleId);
+}
+
+void RequirementBattleCompleteInfo::Reflect(engine::Reflector<RequirementBattleCompleteInfo>& r) {
+    r.Name("RequirementBattleCompleteInfo")
+        .Base<IRequirementInfo>()
+        .Field("_equalType", &RequirementBattleCompleteInfo::_equalType)
+        .Field("battleId", &RequirementBattleCompleteInfo::battleId);
+}
+
+void RequirementOnboardingStepCompleteInfo::Reflect(
+    engine::Reflector<RequirementOnboardingStepCompleteInfo>& r) {
+    r.Name("RequirementOnboardingStepCompleteInfo")
+        .Base<IRequirementInfo>()
+        .Field("_equalType", &RequirementOnboardingStepCompleteInfo::_equalType)
+        .Field("onboardingStepId", &RequirementOnboardingStepCompleteInfo::onboardingStepId);
+}
+
+void RequirementReputationLevelInfo::Reflect(engine::Reflector<RequirementReputationLevelInfo>& r) {
+    r.Name("RequirementReputationLevelInfo")
+        .Base<IRequirementInfo>()
+        .Field("level", &RequirementReputationLevelInfo::level);
 }
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/IRequirementInfo.h"
 
 namespace varnholt {
@@ -17,12 +18,7 @@ public:
     eRequirementType GetRequirementType() const override { return eRequirementType::BattleStarted; }
     bool IsFulfilled() const override;
 
-    static void Reflect(engine::Reflector<RequirementBattleStartedInfo>& r) {
-        r.Name("RequirementBattleStartedInfo")
-            .Base<IRequirementInfo>()
-            .Field("_equalType", &RequirementBattleStartedInfo::_equalType)
-            .Field("battleId", &RequirementBattleStartedInfo::battleId);
-    }
+    static void Reflect(engine::Reflector<RequirementBattleStartedInfo>& r);
 };
 
 // Equal: the battle has been completed; NotEqual: it has not.
@@ -36,12 +32,7 @@ public:
     }
     bool IsFulfilled() const override;
 
-    static void Reflect(engine::Reflector<RequirementBattleCompleteInfo>& r) {
-        r.Name("RequirementBattleCompleteInfo")
-            .Base<IRequirementInfo>()
-            .Field("_equalType", &RequirementBattleCompleteInfo::_equalType)
-            .Field("battleId", &RequirementBattleCompleteInfo::battleId);
-    }
+    static void Reflect(engine::Reflector<RequirementBattleCompleteInfo>& r);
 };
 
 // Equal: the onboarding step is marked complete; NotEqual: it is not.
@@ -55,12 +46,7 @@ public:
     }
     bool IsFulfilled() const override;
 
-    static void Reflect(engine::Reflector<RequirementOnboardingStepCompleteInfo>& r) {
-        r.Name("RequirementOnboardingStepCompleteInfo")
-            .Base<IRequirementInfo>()
-            .Field("_equalType", &RequirementOnboardingStepCompleteInfo::_equalType)
-            .Field("onboardingStepId", &RequirementOnboardingStepCompleteInfo::onboardingStepId);
-    }
+    static void Reflect(engine::Reflector<RequirementOnboardingStepCompleteInfo>& r);
 };
 
 // The player's reputation level is at least `level`.
@@ -73,11 +59,7 @@ public:
     }
     bool IsFulfilled() const override;
 
-    static void Reflect(engine::Reflector<RequirementReputationLevelInfo>& r) {
-        r.Name("RequirementReputationLevelInfo")
-            .Base<IRequirementInfo>()
-            .Field("level", &RequirementReputationLevelInfo::level);
-    }
+    static void Reflect(engine::Reflector<RequirementReputationLevelInfo>& r);
 };
 
 // Operations over a list of requirements.

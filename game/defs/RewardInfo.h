@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/IInventoryEntryInfo.h"
 
 namespace varnholt {
@@ -13,11 +14,7 @@ public:
     std::string characterId;  // the character presenting it; may be empty
     InventoryEntryInfoList inventoryEntryInfos;
 
-    static void Reflect(engine::Reflector<RewardInfo>& r) {
-        r.Name("RewardInfo")
-            .Field("characterId", &RewardInfo::characterId)
-            .Field("inventoryEntryInfos", &RewardInfo::inventoryEntryInfos);
-    }
+    static void Reflect(engine::Reflector<RewardInfo>& r);
 };
 
 class RewardData {

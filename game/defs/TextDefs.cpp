@@ -69,7 +69,7 @@ std::string_view ToString(eTextGeneral id) {
 
 void TextDefs::LoadInfos() {
     _textInfos.clear();
-    for (engine::TextAsset* asset : AssetLoader::LoadAssets<engine::TextAsset>(kTextInfoLabel)) {
+    for (const auto& asset : AssetLoader::LoadAssetHandles<engine::TextAsset>(kTextInfoLabel)) {
         std::string name = asset->address();
         for (size_t at; (at = name.find(kTextInfoLabel)) != std::string::npos;)
             name.erase(at, kTextInfoLabel.size());
@@ -85,7 +85,6 @@ void TextDefs::LoadInfos() {
         } else if (engine::ReadJsonValue(asset->json, asset->path(), table)) {
             _textInfos[*type] = std::move(table);
         }
-        AssetLoader::Release(asset);
     }
 }
 

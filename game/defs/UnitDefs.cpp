@@ -21,14 +21,13 @@ const T* FirstWithId(const std::vector<InfoRef<T>>& infos, const std::string& id
 bool UnitDefs::LoadInfos() {
     if (_info) _retired.push_back(std::move(_info));
     _info = std::make_unique<UnitDefsInfo>();
-    auto* text = AssetLoader::LoadAsset<engine::TextAsset>(kInfoAddress);
+    auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>(kInfoAddress);
     if (!text) {
         DebugEx::LogError(DebugLoggerChannels::kGeneral,
                           "Definition table '" + kInfoAddress + "' is missing");
         return false;
     }
     bool ok = engine::ReadJsonValue(text->json, text->path(), *_info);
-    AssetLoader::Release(text);
     if (!ok) _info = std::make_unique<UnitDefsInfo>();
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/InfoDictionary.h"
 #include "game/defs/UnitEnums.h"
 #include "game/defs/UnitInfos.h"
@@ -37,13 +38,7 @@ public:
                                                   eUnitPlayerStatType statType,
                                                   int statLevel) const;
 
-    static void Reflect(engine::Reflector<UnitDefsUserInfo>& r) {
-        r.Name("UnitDefsUserInfo")
-            .Field("_stats", &UnitDefsUserInfo::_stats)
-            .Field("_unitInfos", &UnitDefsUserInfo::_unitInfos)
-            .Field("_weaponInfos", &UnitDefsUserInfo::_weaponInfos)
-            .Field("_specialInfos", &UnitDefsUserInfo::_specialInfos);
-    }
+    static void Reflect(engine::Reflector<UnitDefsUserInfo>& r);
 
 private:
     UnitGeneralUserStatValues _stats;
@@ -63,9 +58,7 @@ public:
     int GetNpcBalancedLevel() const;
     int GetNpcBalancedLevel(int reputationLevel) const;
 
-    static void Reflect(engine::Reflector<UnitDefsNpcInfo>& r) {
-        r.Name("UnitDefsNpcInfo").Field("_npcLevelBalancing", &UnitDefsNpcInfo::_npcLevelBalancing);
-    }
+    static void Reflect(engine::Reflector<UnitDefsNpcInfo>& r);
 
 private:
     InfoDictionary<int32_t, int32_t> _npcLevelBalancing;
@@ -76,11 +69,7 @@ public:
     const UnitDefsUserInfo& user() const { return _user; }
     const UnitDefsNpcInfo& npc() const { return _npc; }
 
-    static void Reflect(engine::Reflector<UnitDefsInfo>& r) {
-        r.Name("UnitDefsInfo")
-            .Field("_user", &UnitDefsInfo::_user)
-            .Field("_npc", &UnitDefsInfo::_npc);
-    }
+    static void Reflect(engine::Reflector<UnitDefsInfo>& r);
 
 private:
     UnitDefsUserInfo _user;

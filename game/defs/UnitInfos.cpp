@@ -1,5 +1,6 @@
 #include "game/defs/UnitInfos.h"
 
+#include "engine/assets/reflection.h"
 #include "game/app/TextFormat.h"
 #include "game/defs/DefsServices.h"
 #include "game/defs/InventoryDefs.h"
@@ -89,6 +90,53 @@ int UnitUserInfo::GetFirstLockedStatLevel(eUnitPlayerStatType statType, int unit
         default: break;
     }
     return locked ? locked->level : 0;
+}
+
+void UnitInfo::Reflect(engine::Reflector<UnitInfo>& r) {
+    r.Name("UnitInfo")
+        .Field("_id", &UnitInfo::_id)
+        .Field("_worldTemplateReference", &UnitInfo::_worldTemplateReference);
+}
+
+void UnitNpcInfo::Reflect(engine::Reflector<UnitNpcInfo>& r) {
+    r.Name("UnitNpcInfo").Base<UnitInfo>();
+}
+
+void UnitWeaponUserInfo::Reflect(engine::Reflector<UnitWeaponUserInfo>& r) {
+    r.Name("UnitWeaponUserInfo")
+        .Field("_id", &UnitWeaponUserInfo::_id)
+        .Field("_iconSpriteReference", &UnitWeaponUserInfo::_iconSpriteReference)
+        .Field("_worldTemplateReference", &UnitWeaponUserInfo::_worldTemplateReference)
+        .Field("_statAttackLevelCollectionInfoLoader",
+               &UnitWeaponUserInfo::_statAttackLevelCollectionInfoLoader);
+}
+
+void UnitSpecialInfo::Reflect(engine::Reflector<UnitSpecialInfo>& r) {
+    r.Name("UnitSpecialInfo")
+        .Field("_id", &UnitSpecialInfo::_id)
+        .Field("_rechargeRate", &UnitSpecialInfo::_rechargeRate);
+}
+
+void UnitSpecialUserInfo::Reflect(engine::Reflector<UnitSpecialUserInfo>& r) {
+    r.Name("UnitSpecialUserInfo")
+        .Base<UnitSpecialInfo>()
+        .Field("_iconSpriteReference", &UnitSpecialUserInfo::_iconSpriteReference)
+        .Field("_worldTemplateReference", &UnitSpecialUserInfo::_worldTemplateReference)
+        .Field("_levelCollectionInfoLoader", &UnitSpecialUserInfo::_levelCollectionInfoLoader);
+}
+
+void UnitUserInfo::Reflect(engine::Reflector<UnitUserInfo>& r) {
+    r.Name("UnitUserInfo")
+        .Base<UnitInfo>()
+        .Field("_fakeMovementTemplateReference", &UnitUserInfo::_fakeMovementTemplateReference)
+        .Field("_uiRenderTemplateReference", &UnitUserInfo::_uiRenderTemplateReference)
+        .Field("_iconSpriteReference", &UnitUserInfo::_iconSpriteReference)
+        .Field("_weaponInfo", &UnitUserInfo::_weaponInfo)
+        .Field("_specialInfo", &UnitUserInfo::_specialInfo)
+        .Field("_unlockLoader", &UnitUserInfo::_unlockLoader)
+        .Field("_statHealthLevelCollectionLoader", &UnitUserInfo::_statHealthLevelCollectionLoader)
+        .Field("_statMovementLevelCollectionLoader",
+               &UnitUserInfo::_statMovementLevelCollectionLoader);
 }
 
 }  // namespace varnholt

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "game/defs/InfoAssets.h"
 #include "game/defs/UnitLoaders.h"
 
@@ -15,11 +16,7 @@ public:
     const std::string& id() const { return _id; }
     const engine::AssetReference& worldTemplateReference() const { return _worldTemplateReference; }
 
-    static void Reflect(engine::Reflector<UnitInfo>& r) {
-        r.Name("UnitInfo")
-            .Field("_id", &UnitInfo::_id)
-            .Field("_worldTemplateReference", &UnitInfo::_worldTemplateReference);
-    }
+    static void Reflect(engine::Reflector<UnitInfo>& r);
 
 protected:
     std::string _id;
@@ -29,9 +26,7 @@ protected:
 // An enemy ship, referenced directly by spawn points.
 class UnitNpcInfo : public UnitInfo {
 public:
-    static void Reflect(engine::Reflector<UnitNpcInfo>& r) {
-        r.Name("UnitNpcInfo").Base<UnitInfo>();
-    }
+    static void Reflect(engine::Reflector<UnitNpcInfo>& r);
 };
 
 class UnitWeaponUserInfo {
@@ -45,14 +40,7 @@ public:
         return loader ? &loader->GetInfo() : nullptr;
     }
 
-    static void Reflect(engine::Reflector<UnitWeaponUserInfo>& r) {
-        r.Name("UnitWeaponUserInfo")
-            .Field("_id", &UnitWeaponUserInfo::_id)
-            .Field("_iconSpriteReference", &UnitWeaponUserInfo::_iconSpriteReference)
-            .Field("_worldTemplateReference", &UnitWeaponUserInfo::_worldTemplateReference)
-            .Field("_statAttackLevelCollectionInfoLoader",
-                   &UnitWeaponUserInfo::_statAttackLevelCollectionInfoLoader);
-    }
+    static void Reflect(engine::Reflector<UnitWeaponUserInfo>& r);
 
 private:
     std::string _id;
@@ -66,11 +54,7 @@ public:
     const std::string& id() const { return _id; }
     float rechargeRate() const { return _rechargeRate; }
 
-    static void Reflect(engine::Reflector<UnitSpecialInfo>& r) {
-        r.Name("UnitSpecialInfo")
-            .Field("_id", &UnitSpecialInfo::_id)
-            .Field("_rechargeRate", &UnitSpecialInfo::_rechargeRate);
-    }
+    static void Reflect(engine::Reflector<UnitSpecialInfo>& r);
 
 protected:
     std::string _id;
@@ -90,13 +74,7 @@ public:
     // top level: the damage line under the special's description.
     std::string GetDescriptionStatText(int unitLevel) const;
 
-    static void Reflect(engine::Reflector<UnitSpecialUserInfo>& r) {
-        r.Name("UnitSpecialUserInfo")
-            .Base<UnitSpecialInfo>()
-            .Field("_iconSpriteReference", &UnitSpecialUserInfo::_iconSpriteReference)
-            .Field("_worldTemplateReference", &UnitSpecialUserInfo::_worldTemplateReference)
-            .Field("_levelCollectionInfoLoader", &UnitSpecialUserInfo::_levelCollectionInfoLoader);
-    }
+    static void Reflect(engine::Reflector<UnitSpecialUserInfo>& r);
 
 private:
     engine::AssetReference _iconSpriteReference, _worldTemplateReference;
@@ -139,20 +117,7 @@ public:
     // The level of the first entry locked at `unitLevel`, or 0 when none is.
     int GetFirstLockedStatLevel(eUnitPlayerStatType statType, int unitLevel) const;
 
-    static void Reflect(engine::Reflector<UnitUserInfo>& r) {
-        r.Name("UnitUserInfo")
-            .Base<UnitInfo>()
-            .Field("_fakeMovementTemplateReference", &UnitUserInfo::_fakeMovementTemplateReference)
-            .Field("_uiRenderTemplateReference", &UnitUserInfo::_uiRenderTemplateReference)
-            .Field("_iconSpriteReference", &UnitUserInfo::_iconSpriteReference)
-            .Field("_weaponInfo", &UnitUserInfo::_weaponInfo)
-            .Field("_specialInfo", &UnitUserInfo::_specialInfo)
-            .Field("_unlockLoader", &UnitUserInfo::_unlockLoader)
-            .Field("_statHealthLevelCollectionLoader",
-                   &UnitUserInfo::_statHealthLevelCollectionLoader)
-            .Field("_statMovementLevelCollectionLoader",
-                   &UnitUserInfo::_statMovementLevelCollectionLoader);
-    }
+    static void Reflect(engine::Reflector<UnitUserInfo>& r);
 
 private:
     engine::AssetReference _fakeMovementTemplateReference, _uiRenderTemplateReference,

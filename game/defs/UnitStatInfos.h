@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/IInventoryEntryInfo.h"
 #include "game/defs/UnitStatValues.h"
 
@@ -27,20 +28,13 @@ public:
     // The ship's unit level is below `requirementUnitLevel`.
     bool IsLocked(const std::string& unitId) const;
 
-    static void Reflect(engine::Reflector<UnitStatInfo>& r) {
-        r.Name("UnitStatInfo")
-            .Field("level", &UnitStatInfo::level)
-            .Field("requirementUnitLevel", &UnitStatInfo::requirementUnitLevel)
-            .Field("acquireCostInfo", &UnitStatInfo::acquireCostInfo);
-    }
+    static void Reflect(engine::Reflector<UnitStatInfo>& r);
 };
 
 // A stat entry of any of the three kinds, as the save records refer to it.
 class UnitStatLevelInfo : public UnitStatInfo {
 public:
-    static void Reflect(engine::Reflector<UnitStatLevelInfo>& r) {
-        r.Name("UnitStatLevelInfo").Base<UnitStatInfo>();
-    }
+    static void Reflect(engine::Reflector<UnitStatLevelInfo>& r);
 };
 
 class UnitStatMovementLevelInfo : public UnitStatLevelInfo {
@@ -50,11 +44,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return movementValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatMovementLevelInfo>& r) {
-        r.Name("UnitStatMovementLevelInfo")
-            .Base<UnitStatLevelInfo>()
-            .Field("movementValues", &UnitStatMovementLevelInfo::movementValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatMovementLevelInfo>& r);
 };
 
 class UnitStatHealthLevelInfo : public UnitStatLevelInfo {
@@ -64,11 +54,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return healthValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatHealthLevelInfo>& r) {
-        r.Name("UnitStatHealthLevelInfo")
-            .Base<UnitStatLevelInfo>()
-            .Field("healthValues", &UnitStatHealthLevelInfo::healthValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatHealthLevelInfo>& r);
 };
 
 class UnitStatAttackLevelInfo : public UnitStatLevelInfo {
@@ -80,11 +66,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return attackValues ? attackValues->GetDisplayPercentageAgainstStatMax() : 0;
     }
-    static void Reflect(engine::Reflector<UnitStatAttackLevelInfo>& r) {
-        r.Name("UnitStatAttackLevelInfo")
-            .Base<UnitStatLevelInfo>()
-            .Field("attackValues", &UnitStatAttackLevelInfo::attackValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackLevelInfo>& r);
 };
 
 // Entries in ascending `level`; a level without its own entry takes the nearest lower one.

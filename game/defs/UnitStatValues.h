@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -18,15 +18,7 @@ public:
     int32_t _speedMin = 0, _speedMax = 0, _healthMin = 0, _healthMax = 0;
     float _damageMin = 0, _damageMax = 0;
 
-    static void Reflect(engine::Reflector<UnitGeneralUserStatValues>& r) {
-        r.Name("UnitGeneralUserStatValues")
-            .Field("_speedMin", &UnitGeneralUserStatValues::_speedMin)
-            .Field("_speedMax", &UnitGeneralUserStatValues::_speedMax)
-            .Field("_healthMin", &UnitGeneralUserStatValues::_healthMin)
-            .Field("_healthMax", &UnitGeneralUserStatValues::_healthMax)
-            .Field("_damageMin", &UnitGeneralUserStatValues::_damageMin)
-            .Field("_damageMax", &UnitGeneralUserStatValues::_damageMax);
-    }
+    static void Reflect(engine::Reflector<UnitGeneralUserStatValues>& r);
 };
 
 class UnitStatMovementValues {
@@ -37,11 +29,7 @@ public:
     float GetDisplayValue() const { return static_cast<float>(speedMax); }
     float GetDisplayPercentageAgainstStatMax() const;
 
-    static void Reflect(engine::Reflector<UnitStatMovementValues>& r) {
-        r.Name("UnitStatMovementValues")
-            .Field("speedMax", &UnitStatMovementValues::speedMax)
-            .Field("acceleration", &UnitStatMovementValues::acceleration);
-    }
+    static void Reflect(engine::Reflector<UnitStatMovementValues>& r);
 };
 
 class UnitStatHealthValues {
@@ -51,9 +39,7 @@ public:
     float GetDisplayValue() const { return static_cast<float>(hp); }
     float GetDisplayPercentageAgainstStatMax() const;
 
-    static void Reflect(engine::Reflector<UnitStatHealthValues>& r) {
-        r.Name("UnitStatHealthValues").Field("hp", &UnitStatHealthValues::hp);
-    }
+    static void Reflect(engine::Reflector<UnitStatHealthValues>& r);
 };
 
 class UnitDamageValues {
@@ -63,9 +49,7 @@ public:
     float GetDisplayValue() const { return damage; }
     float GetDisplayPercentageAgainstStatMax() const;
 
-    static void Reflect(engine::Reflector<UnitDamageValues>& r) {
-        r.Name("UnitDamageValues").Field("damage", &UnitDamageValues::damage);
-    }
+    static void Reflect(engine::Reflector<UnitDamageValues>& r);
 };
 
 // The attack values of one level; the concrete kind is named by "$type".
@@ -75,9 +59,7 @@ public:
     virtual float GetDisplayValue() const { return 0; }
     virtual float GetDisplayPercentageAgainstStatMax() const { return 0; }
 
-    static void Reflect(engine::Reflector<UnitStatAttackValues>& r) {
-        r.Name("UnitStatAttackValues");
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackValues>& r);
 };
 
 class UnitStatAttackProjectileValues : public UnitStatAttackValues {
@@ -89,13 +71,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return damageValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatAttackProjectileValues>& r) {
-        r.Name("UnitStatAttackProjectileValues")
-            .Base<UnitStatAttackValues>()
-            .Field("worldTemplateReferenceId",
-                   &UnitStatAttackProjectileValues::worldTemplateReferenceId)
-            .Field("damageValues", &UnitStatAttackProjectileValues::damageValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackProjectileValues>& r);
 };
 
 class UnitStatAttackCollisionValues : public UnitStatAttackValues {
@@ -106,11 +82,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return damageValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatAttackCollisionValues>& r) {
-        r.Name("UnitStatAttackCollisionValues")
-            .Base<UnitStatAttackValues>()
-            .Field("damageValues", &UnitStatAttackCollisionValues::damageValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackCollisionValues>& r);
 };
 
 class UnitStatAttackAreaValues : public UnitStatAttackValues {
@@ -121,11 +93,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return damageValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatAttackAreaValues>& r) {
-        r.Name("UnitStatAttackAreaValues")
-            .Base<UnitStatAttackValues>()
-            .Field("damageValues", &UnitStatAttackAreaValues::damageValues);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackAreaValues>& r);
 };
 
 class UnitStatAttackAreaExpandValues : public UnitStatAttackValues {
@@ -139,15 +107,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return damageValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatAttackAreaExpandValues>& r) {
-        r.Name("UnitStatAttackAreaExpandValues")
-            .Base<UnitStatAttackValues>()
-            .Field("worldTemplateReferenceId",
-                   &UnitStatAttackAreaExpandValues::worldTemplateReferenceId)
-            .Field("damageValues", &UnitStatAttackAreaExpandValues::damageValues)
-            .Field("radius", &UnitStatAttackAreaExpandValues::radius)
-            .Field("separationForce", &UnitStatAttackAreaExpandValues::separationForce);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackAreaExpandValues>& r);
 };
 
 class UnitStatAttackBoostValues : public UnitStatAttackValues {
@@ -160,17 +120,7 @@ public:
     float GetDisplayPercentageAgainstStatMax() const override {
         return damageValues.GetDisplayPercentageAgainstStatMax();
     }
-    static void Reflect(engine::Reflector<UnitStatAttackBoostValues>& r) {
-        r.Name("UnitStatAttackBoostValues")
-            .Base<UnitStatAttackValues>()
-            .Field("worldTemplateReferenceId", &UnitStatAttackBoostValues::worldTemplateReferenceId)
-            .Field("damageValues", &UnitStatAttackBoostValues::damageValues)
-            .Field("massMultiplier", &UnitStatAttackBoostValues::massMultiplier)
-            .Field("maxSpeedMultiplier", &UnitStatAttackBoostValues::maxSpeedMultiplier)
-            .Field("maxRotationSpeedMultiplier",
-                   &UnitStatAttackBoostValues::maxRotationSpeedMultiplier)
-            .Field("duration", &UnitStatAttackBoostValues::duration);
-    }
+    static void Reflect(engine::Reflector<UnitStatAttackBoostValues>& r);
 };
 
 }  // namespace varnholt

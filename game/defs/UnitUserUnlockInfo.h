@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "game/defs/IInventoryEntryInfo.h"
 #include "game/defs/IRequirementInfo.h"
 
@@ -19,12 +20,7 @@ public:
     // The player's reputation level is below the requirement.
     bool IsLocked() const;
 
-    static void Reflect(engine::Reflector<UnitUserLevelInfo>& r) {
-        r.Name("UnitUserLevelInfo")
-            .Field("level", &UnitUserLevelInfo::level)
-            .Field("requirementReputationLevel", &UnitUserLevelInfo::requirementReputationLevel)
-            .Field("acquireCostInfo", &UnitUserLevelInfo::acquireCostInfo);
-    }
+    static void Reflect(engine::Reflector<UnitUserLevelInfo>& r);
 };
 
 class UnitUserUnlockInfo {
@@ -38,12 +34,7 @@ public:
     }
     int GetLevelMax() const { return static_cast<int>(levelInfos.size()); }
 
-    static void Reflect(engine::Reflector<UnitUserUnlockInfo>& r) {
-        r.Name("UnitUserUnlockInfo")
-            .Field("unlockRequirements", &UnitUserUnlockInfo::unlockRequirements)
-            .Field("acquireCostInfo", &UnitUserUnlockInfo::acquireCostInfo)
-            .Field("levelInfos", &UnitUserUnlockInfo::levelInfos);
-    }
+    static void Reflect(engine::Reflector<UnitUserUnlockInfo>& r);
 };
 
 }  // namespace varnholt

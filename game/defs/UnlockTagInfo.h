@@ -4,7 +4,8 @@
 #include <span>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/enum_name.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -21,12 +22,7 @@ public:
     eUnlockTagType type = eUnlockTagType::None;
     std::string iconAssetId;  // sprite key of the tag's icon
 
-    static void Reflect(engine::Reflector<UnlockTagInfo>& r) {
-        r.Name("UnlockTagInfo")
-            .Field("id", &UnlockTagInfo::id)
-            .Field("type", &UnlockTagInfo::type)
-            .Field("iconAssetId", &UnlockTagInfo::iconAssetId);
-    }
+    static void Reflect(engine::Reflector<UnlockTagInfo>& r);
 };
 
 }  // namespace varnholt

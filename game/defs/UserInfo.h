@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 
 namespace varnholt {
 
@@ -53,18 +53,7 @@ public:
     }
 
     // Bot records: the keys are the constructor's parameter names.
-    static void Reflect(engine::Reflector<UserInfo>& r) {
-        r.Name("UserInfo")
-            .Field("id", &UserInfo::id)
-            .Field("username", &UserInfo::username)
-            .Field("unitId", &UserInfo::_unitId)
-            .Field("unitBaseHealthLevel", &UserInfo::_unitBaseHealthLevel)
-            .Field("unitBaseMovementLevel", &UserInfo::_unitBaseMovementLevel)
-            .Field("unitWeaponId", &UserInfo::_unitWeaponId)
-            .Field("unitWeaponLevel", &UserInfo::_unitWeaponLevel)
-            .Field("unitSpecialId", &UserInfo::_unitSpecialId)
-            .Field("unitSpecialLevel", &UserInfo::_unitSpecialLevel);
-    }
+    static void Reflect(engine::Reflector<UserInfo>& r);
 
 private:
     std::string _unitId;

@@ -1,5 +1,6 @@
 #include "game/platform/LocalNotificationController.h"
 
+#include "engine/assets/reflection.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 
@@ -22,6 +23,10 @@ void LocalNotificationController::SchedulePlayReminder() {
 
 void LocalNotificationController::DismissAllNotifications() {
     DebugEx::Log("LocalNotificationController: DismissAllNotifications()");
+}
+
+void LocalNotificationController::Reflect(engine::Reflector<LocalNotificationController>& r) {
+    r.Name("LocalNotificationController");
 }
 
 }  // namespace varnholt

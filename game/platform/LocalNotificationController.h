@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 
 namespace varnholt {
@@ -26,9 +26,7 @@ public:
     bool hasFocus() const { return _hasFocus; }
     bool isPlayReminderPending() const { return _playReminderPending; }
 
-    static void Reflect(engine::Reflector<LocalNotificationController>& r) {
-        r.Name("LocalNotificationController");
-    }
+    static void Reflect(engine::Reflector<LocalNotificationController>& r);
 
 private:
     bool _hasFocus = true;

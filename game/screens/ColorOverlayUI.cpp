@@ -1,5 +1,6 @@
 #include "game/screens/ColorOverlayUI.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -46,5 +47,7 @@ void ColorOverlayUI::KillTweens() {
     _tween.Kill();
     _tween = {};
 }
+
+void ColorOverlayUI::Reflect(engine::Reflector<ColorOverlayUI>& r) { r.Name("ColorOverlayUI"); }
 
 }  // namespace varnholt

@@ -2,7 +2,7 @@
 // dimming behind popups.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
@@ -19,7 +19,7 @@ public:
     void KillTweens();
     engine::ui::Image* image() const { return _image.get(); }
 
-    static void Reflect(engine::Reflector<ColorOverlayUI>& r) { r.Name("ColorOverlayUI"); }
+    static void Reflect(engine::Reflector<ColorOverlayUI>& r);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/screens/ScreenBaseUI.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
@@ -55,5 +56,11 @@ void ScreenBaseUI::SetInteractable(bool value) {
 }
 
 bool ScreenBaseUI::IsInteractable() const { return _canvasGroup && _canvasGroup->interactable(); }
+
+void ScreenBaseUI::Reflect(engine::Reflector<ScreenBaseUI>& r) {
+    r.Name("ScreenBaseUI")
+        .Field("backgroundTrans", &ScreenBaseUI::_backgroundTrans)
+        .Field("foregroundTrans", &ScreenBaseUI::_foregroundTrans);
+}
 
 }  // namespace varnholt

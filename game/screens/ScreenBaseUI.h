@@ -2,7 +2,8 @@
 // dimming overlay behind the content. A screen takes no input until it is activated.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
+#include "engine/assets/transform_ref.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
 
@@ -30,11 +31,7 @@ public:
     // For code-built screens, before the component comes alive.
     void SetTransforms(engine::Transform* background, engine::Transform* foreground);
 
-    static void Reflect(engine::Reflector<ScreenBaseUI>& r) {
-        r.Name("ScreenBaseUI")
-            .Field("backgroundTrans", &ScreenBaseUI::_backgroundTrans)
-            .Field("foregroundTrans", &ScreenBaseUI::_foregroundTrans);
-    }
+    static void Reflect(engine::Reflector<ScreenBaseUI>& r);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/reflection.h"
 #include "engine/core/assert.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -275,6 +276,10 @@ bool ScreenController::IsScreenInQueueToActivate(eScreenType type) const {
     if (_currentScreenTransition && _currentScreenTransition->GetScreenType() == type) return true;
     return std::any_of(_screenTransitionQueue.begin(), _screenTransitionQueue.end(),
                        [&](const auto& r) { return r->GetScreenType() == type; });
+}
+
+void ScreenController::Reflect(engine::Reflector<ScreenController>& r) {
+    r.Name("ScreenController").Field("startingScreenType", &ScreenController::_startingScreenType);
 }
 
 }  // namespace varnholt

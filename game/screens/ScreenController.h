@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/screens/ScreenBase.h"
@@ -80,10 +80,7 @@ public:
     bool isBusy() const { return bool(_currentScreenTransition); }
     size_t queuedCount() const { return _screenTransitionQueue.size(); }
 
-    static void Reflect(engine::Reflector<ScreenController>& r) {
-        r.Name("ScreenController")
-            .Field("startingScreenType", &ScreenController::_startingScreenType);
-    }
+    static void Reflect(engine::Reflector<ScreenController>& r);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/screens/ScreenControllerUI.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -61,6 +62,10 @@ void ScreenControllerUI::ClearFade() {
     if (!_fadeImage) return;
     _fadeImage->SetColor(engine::Color::clear());
     _fadeImage->gameObject()->SetActive(false);
+}
+
+void ScreenControllerUI::Reflect(engine::Reflector<ScreenControllerUI>& r) {
+    r.Name("ScreenControllerUI").Field("fadeImage", &ScreenControllerUI::_fadeImage);
 }
 
 }  // namespace varnholt

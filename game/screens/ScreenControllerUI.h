@@ -2,7 +2,7 @@
 // scene authors none, one is built on a canvas of its own that sorts above all others.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
@@ -22,9 +22,7 @@ public:
     void ClearFade();
     engine::ui::Image* fadeImage() const { return _fadeImage.get(); }
 
-    static void Reflect(engine::Reflector<ScreenControllerUI>& r) {
-        r.Name("ScreenControllerUI").Field("fadeImage", &ScreenControllerUI::_fadeImage);
-    }
+    static void Reflect(engine::Reflector<ScreenControllerUI>& r);
 
 protected:
     void Awake() override;

@@ -1,7 +1,9 @@
 #include "game/screens/ScreenDefs.h"
 
 #include "engine/assets/json_reader.h"
+#include "engine/assets/reflection.h"
 #include "game/app/AssetLoader.h"
+#include "game/savedata/SerializedDictionaryCodec.h"
 
 namespace varnholt {
 
@@ -15,10 +17,13 @@ std::optional<engine::AssetReference> ScreenSceneLinkInfo::GetSceneReferenceForT
 
 void ScreenDefs::LoadInfos() {
     _sceneLinkInfo = ScreenSceneLinkInfo();
-    auto* text = AssetLoader::LoadAsset<engine::TextAsset>(kSceneLinkInfoAddress);
-    if (!text) return;
-    engine::ReadJsonValue(text->json, text->path(), _sceneLinkInfo);
-    AssetLoader::Release(text);
+    auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>(kSceneLinkInfoAddress);
+    if (text) engine::ReadJsonValue(text->json, text->path(), _sceneLinkInfo);
+}
+
+void ScreenSceneLinkInfo::Reflect(engine::Reflector<ScreenSceneLinkInfo>& r) {
+    r.Name("ScreenSceneLinkInfo")
+        .Field("sceneLinkReferences", &ScreenSceneLinkInfo::_sceneLinkReferences);
 }
 
 }  // namespace varnholt

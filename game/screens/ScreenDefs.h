@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "game/savedata/SerializedDictionary.h"
 #include "game/screens/ScreenTypes.h"
 
@@ -17,10 +18,7 @@ public:
         return _sceneLinkReferences;
     }
 
-    static void Reflect(engine::Reflector<ScreenSceneLinkInfo>& r) {
-        r.Name("ScreenSceneLinkInfo")
-            .Field("sceneLinkReferences", &ScreenSceneLinkInfo::_sceneLinkReferences);
-    }
+    static void Reflect(engine::Reflector<ScreenSceneLinkInfo>& r);
 
 private:
     SerializedDictionary<eScreenType, engine::AssetReference> _sceneLinkReferences;

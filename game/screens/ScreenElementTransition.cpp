@@ -1,5 +1,6 @@
 #include "game/screens/ScreenElementTransition.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/screens/ScreenBaseUI.h"
@@ -91,6 +92,34 @@ void ScreenUISlideOffScreenTransition::SetOut() {
 }
 engine::Task<void> ScreenUISlideOffScreenTransition::TransitionOutAsync() {
     return SlideTo(GetOffscreenPosition());
+}
+
+void ScreenElementTransition::Reflect(engine::Reflector<ScreenElementTransition>& r) {
+    r.Name("ScreenElementTransition")
+        .Field("isAutoControlled", &ScreenElementTransition::_isAutoControlled)
+        .Field("startingDirection", &ScreenElementTransition::_startingDirection);
+}
+
+void ScreenUIScaleTransition::Reflect(engine::Reflector<ScreenUIScaleTransition>& r) {
+    r.Name("ScreenUIScaleTransition")
+        .Base<ScreenElementTransition>()
+        .Field("outScale", &ScreenUIScaleTransition::_outScale)
+        .Field("duration", &ScreenUIScaleTransition::_duration);
+}
+
+void ScreenUISlideTransition::Reflect(engine::Reflector<ScreenUISlideTransition>& r) {
+    r.Name("ScreenUISlideTransition")
+        .Base<ScreenElementTransition>()
+        .Field("outPosition", &ScreenUISlideTransition::_outPosition)
+        .Field("duration", &ScreenUISlideTransition::_duration);
+}
+
+void ScreenUISlideOffScreenTransition::Reflect(
+    engine::Reflector<ScreenUISlideOffScreenTransition>& r) {
+    r.Name("ScreenUISlideOffScreenTransition")
+        .Base<ScreenElementTransition>()
+        .Field("outDirection", &ScreenUISlideOffScreenTransition::_outDirection)
+        .Field("duration", &ScreenUISlideOffScreenTransition::_duration);
 }
 
 }  // namespace varnholt

@@ -3,7 +3,10 @@
 // an authored position or slide just off an edge of the screen (both on real time).
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include <span>
+
+#include "engine/assets/enum_name.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
@@ -31,11 +34,7 @@ public:
     void TransitionIn() { StartRoutine(TransitionInAsync()); }
     void TransitionOut() { StartRoutine(TransitionOutAsync()); }
 
-    static void Reflect(engine::Reflector<ScreenElementTransition>& r) {
-        r.Name("ScreenElementTransition")
-            .Field("isAutoControlled", &ScreenElementTransition::_isAutoControlled)
-            .Field("startingDirection", &ScreenElementTransition::_startingDirection);
-    }
+    static void Reflect(engine::Reflector<ScreenElementTransition>& r);
 
 protected:
     void Start() override { TrySetStartingValues(); }
@@ -57,12 +56,7 @@ public:
     void SetOutScale(engine::Vector3 s) { _outScale = s; }
     void SetDuration(float d) { _duration = d; }
 
-    static void Reflect(engine::Reflector<ScreenUIScaleTransition>& r) {
-        r.Name("ScreenUIScaleTransition")
-            .Base<ScreenElementTransition>()
-            .Field("outScale", &ScreenUIScaleTransition::_outScale)
-            .Field("duration", &ScreenUIScaleTransition::_duration);
-    }
+    static void Reflect(engine::Reflector<ScreenUIScaleTransition>& r);
 
 protected:
     void Awake() override;
@@ -84,12 +78,7 @@ public:
     void SetOutPosition(engine::Vector2 p) { _outPosition = p; }
     void SetDuration(float d) { _duration = d; }
 
-    static void Reflect(engine::Reflector<ScreenUISlideTransition>& r) {
-        r.Name("ScreenUISlideTransition")
-            .Base<ScreenElementTransition>()
-            .Field("outPosition", &ScreenUISlideTransition::_outPosition)
-            .Field("duration", &ScreenUISlideTransition::_duration);
-    }
+    static void Reflect(engine::Reflector<ScreenUISlideTransition>& r);
 
 protected:
     void Awake() override;
@@ -118,12 +107,7 @@ public:
     void SetOutDirection(eDirection d) { _outDirection = d; }
     engine::Vector2 GetOffscreenPosition() const;
 
-    static void Reflect(engine::Reflector<ScreenUISlideOffScreenTransition>& r) {
-        r.Name("ScreenUISlideOffScreenTransition")
-            .Base<ScreenElementTransition>()
-            .Field("outDirection", &ScreenUISlideOffScreenTransition::_outDirection)
-            .Field("duration", &ScreenUISlideOffScreenTransition::_duration);
-    }
+    static void Reflect(engine::Reflector<ScreenUISlideOffScreenTransition>& r);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/assets/reflection.h"
 #include "engine/core/world.h"
 #include "game/screens/ScreenElementTransition.h"
 
@@ -33,6 +34,10 @@ void ScreenSharedElement::ResumeScreenControlledTransitioning() {
 void ScreenSharedElement::GrabElement(engine::Transform* parent) {
     transform().SetParent(parent, true);
     for (const auto& c : gameObject()->components()) c->SetEnabled(true);
+}
+
+void ScreenSharedElement::Reflect(engine::Reflector<ScreenSharedElement>& r) {
+    r.Name("ScreenSharedElement");
 }
 
 }  // namespace varnholt

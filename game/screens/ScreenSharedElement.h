@@ -3,7 +3,7 @@
 // already shown moves into its place.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 
 namespace varnholt {
@@ -21,9 +21,7 @@ public:
     void GrabElement(engine::Transform* parent);
     ScreenElementTransition* elementTransition() const { return _elementTransition.get(); }
 
-    static void Reflect(engine::Reflector<ScreenSharedElement>& r) {
-        r.Name("ScreenSharedElement");
-    }
+    static void Reflect(engine::Reflector<ScreenSharedElement>& r);
 
 protected:
     void Awake() override;

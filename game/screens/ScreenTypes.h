@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/enum_name.h"
 
 namespace varnholt {
 

@@ -26,6 +26,9 @@ namespace {
 std::unique_ptr<SaveDataAudioSettings> g_audioSettings;
 }  // namespace
 
+App::App() = default;
+App::~App() = default;
+
 void App::Awake() {
     DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
     engine::GameObject& root = *gameObject();
@@ -42,8 +45,10 @@ void App::Awake() {
     audio->SetSettings(g_audioSettings.get());
     _analytics = root.AddComponent<AnalyticsController>();
     _attribution = root.AddComponent<AttributionController>();
-    _localNotificationController = AssetLoader::InstantiateObject<LocalNotificationController>(
-        kLocalNotificationControllerPath, &transform());
+    _localNotificationInstance = InstanceHandle<LocalNotificationController>(
+        AssetLoader::InstantiateObject<LocalNotificationController>(
+            kLocalNotificationControllerPath, &transform()));
+    _localNotificationController = _localNotificationInstance.get();
     _screen = root.GetComponentInChildren<ScreenController>(true);
     ConnectDefinitionServices(_saveData.get(), _analytics.get());
     ScreenDefs::LoadInfos();
@@ -51,6 +56,7 @@ void App::Awake() {
 }
 
 void App::OnDestroy() {
+    _localNotificationInstance.Reset();
     if (AudioController* audio = _audioController.get()) audio->SetSettings(nullptr);
     g_audioSettings.reset();
     ConnectDefinitionServices(nullptr, nullptr);

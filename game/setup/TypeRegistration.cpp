@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_types.h"
 #include "engine/camera/camera_types.h"
+#include "engine/nav/nav_types.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     engine::RegisterCameraTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterNavTypes();
     RegisterPlatformTypes();
     RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);

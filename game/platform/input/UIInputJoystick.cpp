@@ -2,12 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/virtual_input_codecs.h"
 
 namespace varnholt {
+
+std::span<const engine::EnumName<UIInputJoystick::MovementAxes>> EnumNames(
+    UIInputJoystick::MovementAxes) {
+    using A = UIInputJoystick::MovementAxes;
+    static constexpr engine::EnumName<A> names[] = {{"XandY", A::XandY}, {"X", A::X}, {"Y", A::Y}};
+    return names;
+}
+
+void UIInputJoystick::Reflect(engine::Reflector<UIInputJoystick>& r) {
+    r.Name("UIInputJoystick")
+        .Field("xAxis", &UIInputJoystick::xAxis)
+        .Field("yAxis", &UIInputJoystick::yAxis)
+        .Field("button", &UIInputJoystick::button)
+        .Field("hitRadius", &UIInputJoystick::hitRadius)
+        .Field("hasBackground", &UIInputJoystick::hasBackground)
+        .Field("movementAxes", &UIInputJoystick::movementAxes)
+        .Field("valueMultiplier", &UIInputJoystick::valueMultiplier)
+        .Field("movementAreaRadius", &UIInputJoystick::movementAreaRadius)
+        .Field("deadzoneRadius", &UIInputJoystick::deadzoneRadius)
+        .Field("isDynamicJoystick", &UIInputJoystick::isDynamicJoystick)
+        .Field("canFollowPointer", &UIInputJoystick::canFollowPointer);
+}
 
 UIInputJoystick::UIInputJoystick() = default;
 UIInputJoystick::~UIInputJoystick() = default;

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -21,8 +23,6 @@
 
 namespace engine {
 class GameObject;
-template <class T>
-class Reflector;
 }  // namespace engine
 
 namespace varnholt {
@@ -99,5 +99,9 @@ private:
     engine::GameObject* _movementAreaObject = nullptr;
     engine::ScopedSubscription<> _update;
 };
+
+// Files name the axes: "XandY", "X", "Y".
+std::span<const engine::EnumName<UIInputJoystick::MovementAxes>> EnumNames(
+    UIInputJoystick::MovementAxes);
 
 }  // namespace varnholt

@@ -2,6 +2,7 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
+#include "engine/input/virtual_input_codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -97,53 +98,7 @@ void UIInputCanvasButton::OnDisable() {
 
 }  // namespace varnholt
 
-namespace engine {
-
-inline std::span<const EnumName<varnholt::UIInputJoystick::MovementAxes>> EnumNames(
-    varnholt::UIInputJoystick::MovementAxes) {
-    using A = varnholt::UIInputJoystick::MovementAxes;
-    static constexpr EnumName<A> names[] = {{"XandY", A::XandY}, {"X", A::X}, {"Y", A::Y}};
-    return names;
-}
-
-// Named virtual inputs are authored by their names.
-template <>
-struct FieldCodec<VirtualAxis> {
-    static bool Read(const Value& v, VirtualAxis& out, ReadContext& ctx) {
-        std::string name;
-        if (!ReadValue(v, name, ctx)) return false;
-        out.SetName(std::move(name));
-        return true;
-    }
-};
-template <>
-struct FieldCodec<VirtualButton> {
-    static bool Read(const Value& v, VirtualButton& out, ReadContext& ctx) {
-        std::string name;
-        if (!ReadValue(v, name, ctx)) return false;
-        out.SetName(std::move(name));
-        return true;
-    }
-};
-
-}  // namespace engine
-
 namespace varnholt {
-
-void UIInputJoystick::Reflect(engine::Reflector<UIInputJoystick>& r) {
-    r.Name("UIInputJoystick")
-        .Field("xAxis", &UIInputJoystick::xAxis)
-        .Field("yAxis", &UIInputJoystick::yAxis)
-        .Field("button", &UIInputJoystick::button)
-        .Field("hitRadius", &UIInputJoystick::hitRadius)
-        .Field("hasBackground", &UIInputJoystick::hasBackground)
-        .Field("movementAxes", &UIInputJoystick::movementAxes)
-        .Field("valueMultiplier", &UIInputJoystick::valueMultiplier)
-        .Field("movementAreaRadius", &UIInputJoystick::movementAreaRadius)
-        .Field("deadzoneRadius", &UIInputJoystick::deadzoneRadius)
-        .Field("isDynamicJoystick", &UIInputJoystick::isDynamicJoystick)
-        .Field("canFollowPointer", &UIInputJoystick::canFollowPointer);
-}
 
 void UIInputJoystickCanvas::Reflect(engine::Reflector<UIInputJoystickCanvas>& r) {
     r.Name("UIInputJoystickCanvas")

@@ -1,5 +1,6 @@
 #include "game/screens/appLoading/ScreenAppLoading.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/time.h"
 #include "game/app/App.h"
 #include "game/defs/DefinitionTypes.h"
@@ -96,6 +97,15 @@ void ScreenAppLoading::Complete() {
                                 std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
                                 std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
                                 eScreenActivationTransitionType::DeactivateAll);
+}
+
+void ScreenAppLoadingSpinner::Reflect(engine::Reflector<ScreenAppLoadingSpinner>& r) {
+    r.Name("ScreenAppLoadingSpinner")
+        .Field("degreesPerSecond", &ScreenAppLoadingSpinner::degreesPerSecond);
+}
+
+void ScreenAppLoading::Reflect(engine::Reflector<ScreenAppLoading>& r) {
+    r.Name("ScreenAppLoading");
 }
 
 }  // namespace varnholt

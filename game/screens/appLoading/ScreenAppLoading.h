@@ -3,6 +3,7 @@
 // replaces itself with the hub or, for a player who never completed a battle, the first battle.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "game/screens/ScreenBase.h"
 
 namespace varnholt {
@@ -36,10 +37,7 @@ public:
 class ScreenAppLoadingSpinner : public engine::Component {
 public:
     float degreesPerSecond = -240;
-    static void Reflect(engine::Reflector<ScreenAppLoadingSpinner>& r) {
-        r.Name("ScreenAppLoadingSpinner")
-            .Field("degreesPerSecond", &ScreenAppLoadingSpinner::degreesPerSecond);
-    }
+    static void Reflect(engine::Reflector<ScreenAppLoadingSpinner>& r);
 
 protected:
     void Update() override;
@@ -52,7 +50,7 @@ public:
     eScreenAppLoadingState currentState() const { return _currentState; }
     void ProgressState();
 
-    static void Reflect(engine::Reflector<ScreenAppLoading>& r) { r.Name("ScreenAppLoading"); }
+    static void Reflect(engine::Reflector<ScreenAppLoading>& r);
 
 protected:
     void ActivatePost() override { ProgressState(); }

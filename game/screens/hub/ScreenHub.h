@@ -2,6 +2,7 @@
 // empty scene; its buildings, battle button and top bar come with the hub's own work.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "game/screens/ScreenBase.h"
 
 namespace varnholt {
@@ -9,7 +10,7 @@ namespace varnholt {
 class ScreenHub : public ScreenBase {
 public:
     eScreenType screenType() const override { return eScreenType::Hub; }
-    static void Reflect(engine::Reflector<ScreenHub>& r) { r.Name("ScreenHub"); }
+    static void Reflect(engine::Reflector<ScreenHub>& r);
 };
 
 }  // namespace varnholt

@@ -1,5 +1,6 @@
 #include "game/screens/policy/ScreenPolicy.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/system/url_opener.h"
 #include "game/app/App.h"
@@ -51,6 +52,17 @@ void ScreenPolicy::AcceptButtonPressedHandler() {
     if (ScreenController* screen = App::screen())
         screen->QueueDeactivation(this, std::make_shared<ScreenTransitionEffectFadeTrigger>(0.5f),
                                   nullptr);
+}
+
+void ScreenPolicy::Reflect(engine::Reflector<ScreenPolicy>& r) {
+    r.Name("ScreenPolicy")
+        .Field("descriptionText", &ScreenPolicy::_descriptionText)
+        .Field("tutorialText", &ScreenPolicy::_tutorialText)
+        .Field("privacyPolicyButton", &ScreenPolicy::_privacyPolicyButton)
+        .Field("acceptButton", &ScreenPolicy::_acceptButton)
+        .Operation("PrivacyPolicyButtonPressedHandler",
+                   &ScreenPolicy::PrivacyPolicyButtonPressedHandler)
+        .Operation("AcceptButtonPressedHandler", &ScreenPolicy::AcceptButtonPressedHandler);
 }
 
 }  // namespace varnholt

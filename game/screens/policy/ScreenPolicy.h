@@ -4,6 +4,7 @@
 // binds the two buttons to the handlers.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/screens/ScreenBase.h"
@@ -26,16 +27,7 @@ public:
     void SetParts(engine::ui::Text* description, engine::ui::Text* tutorial,
                   engine::ui::Button* privacyPolicy, engine::ui::Button* accept);
 
-    static void Reflect(engine::Reflector<ScreenPolicy>& r) {
-        r.Name("ScreenPolicy")
-            .Field("descriptionText", &ScreenPolicy::_descriptionText)
-            .Field("tutorialText", &ScreenPolicy::_tutorialText)
-            .Field("privacyPolicyButton", &ScreenPolicy::_privacyPolicyButton)
-            .Field("acceptButton", &ScreenPolicy::_acceptButton)
-            .Operation("PrivacyPolicyButtonPressedHandler",
-                       &ScreenPolicy::PrivacyPolicyButtonPressedHandler)
-            .Operation("AcceptButtonPressedHandler", &ScreenPolicy::AcceptButtonPressedHandler);
-    }
+    static void Reflect(engine::Reflector<ScreenPolicy>& r);
 
 private:
     engine::Ref<engine::ui::Text> _descriptionText;

@@ -42,6 +42,14 @@ struct Table {
         r.Name("LevelTable").Field("levels", &Table::levels).Field("crews", &Table::crews);
     }
 };
+// A value with no names (a slot index): authored as its number, on purpose.
+enum class eSlot : uint8_t { First = 0, Second = 1 };
+struct Slotted {
+    eSlot slot = eSlot::First;
+    static void Reflect(Reflector<Slotted>& r) {
+        r.Name("Slotted").NumberField("slot", &Slotted::slot);
+    }
+};
 struct WithObject {
     Ref<GameObject> target;
     static void Reflect(Reflector<WithObject>& r) {
@@ -89,6 +97,17 @@ struct FaultCase {
 
 class JsonReaderFaultTest : public JsonReaderTest,
                             public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_F(JsonReaderTest, AnEnumerationWithoutNamesIsReadAsItsNumberWhenItsFieldSaysSo) {
+    Slotted slotted;
+    ASSERT_TRUE(ReadJson(R"({ "slot": 1 })", "Slotted.json", slotted));
+    EXPECT_EQ(slotted.slot, eSlot::Second);
+    EXPECT_FALSE(ReadJson(R"({ "slot": "Second" })", "Slotted.json", slotted));
+    EXPECT_FALSE(ReadJson(R"({ "slot": 256 })", "Slotted.json", slotted));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"Slotted.json: /slot: expected integer, got string",
+                                        "Slotted.json: /slot: integer out of range"}));
+}
 
 TEST_P(JsonReaderFaultTest, OneLineWithFileAndPointer) {
     Table table;

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_surface.h"
+#include "engine/nav/nav_types.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/physics/physics_world.h"
@@ -66,6 +67,7 @@ protected:
         PhysicsLayers::SetLayerName(9, "Ship");
         PhysicsLayers::SetLayerName(10, "Range");
         RegisterPhysicsTypes();
+        RegisterNavTypes();
         RegisterType<ArenaJournal>();
         // Lookouts only care about ships.
         int range = PhysicsLayers::NameToLayer("Range");

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/app/AssetLoader.h"
 #include "game/app/InfoLoader.h"
+#include "game/app/InstanceHandle.h"
 #include "game/app/TaskEx.h"
 #include "support/log_capture.h"
 
@@ -66,6 +67,41 @@ TEST_F(AssetLoaderTest, LoadsReleasesAndInstantiates) {
     EXPECT_EQ(catalogue.instanceCount(), 0u);
     EXPECT_EQ(catalogue.ReferenceCount("Buoy"), 0);
     world.Step(0.02f);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(AssetLoaderTest, HandlesGiveTheirAssetsAndInstancesBack) {
+    {
+        auto text = AssetLoader::LoadAssetHandle<engine::TextAsset>("Crew");
+        ASSERT_TRUE(text.valid());
+        auto tables = AssetLoader::LoadAssetHandles<engine::TextAsset>("Tables");
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(tables[0].get(), text.get());
+        EXPECT_EQ(catalogue.ReferenceCount("Crew"), 2);
+        EXPECT_FALSE(AssetLoader::LoadAssetHandle<engine::TextAsset>("Nothing").valid());
+
+        InstanceHandle<Marker> marker(AssetLoader::InstantiateObject<Marker>(std::string("Buoy")));
+        ASSERT_TRUE(marker.valid());
+        InstanceHandle<Marker> moved = std::move(marker);
+        EXPECT_FALSE(marker.valid());
+        EXPECT_EQ(catalogue.instanceCount(), 1u);
+        InstanceHandle<Marker> second(AssetLoader::InstantiateObject<Marker>(std::string("Buoy")));
+        EXPECT_EQ(catalogue.instanceCount(), 2u);
+        second = std::move(moved);  // the second instance goes back at once
+        EXPECT_EQ(catalogue.instanceCount(), 1u);
+    }
+    EXPECT_EQ(catalogue.ReferenceCount("Crew"), 0);
+    EXPECT_EQ(catalogue.instanceCount(), 0u);
+    EXPECT_EQ(catalogue.ReferenceCount("Buoy"), 0);
+    // An instance destroyed by someone else leaves the handle with nothing to give back.
+    InstanceHandle<> gone(AssetLoader::InstantiateObject(std::string("Buoy")));
+    ASSERT_TRUE(gone.valid());
+    world.Destroy(gone.get());
+    world.Step(0.02f);
+    EXPECT_FALSE(gone.valid());
+    gone.Reset();
+    world.Step(0.02f);
+    EXPECT_EQ(catalogue.instanceCount(), 0u);
     EXPECT_TRUE(log.lines.empty());
 }
 

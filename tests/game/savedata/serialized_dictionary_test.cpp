@@ -2,6 +2,7 @@
 
 #include "engine/assets/json_reader.h"
 #include "game/savedata/SerializedDictionary.h"
+#include "game/savedata/SerializedDictionaryCodec.h"
 #include "support/log_capture.h"
 
 using varnholt::SerializedDictionary;

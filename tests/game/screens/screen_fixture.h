@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "engine/assets/catalogue.h"
+#include "engine/assets/reflection.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "game/app/AssetKinds.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
-#include "game/setup/GameTypes.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenControllerUI.h"
 #include "game/screens/ScreenDefs.h"
 #include "game/screens/ScreenSharedElement.h"
 #include "game/screens/ScreenTransitionEffectTrigger.h"
+#include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
 
 namespace varnholt::testing {
