@@ -94,6 +94,19 @@ TEST_F(AppStartupTest, FocusChangesReachTheNotificationService) {
     EXPECT_TRUE(App::localNotificationController()->hasFocus());
 }
 
+TEST_F(AppStartupTest, TheNotificationServiceIsGivenBackWhenTheApplicationEnds) {
+    engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+    {
+        engine::World world;
+        ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+        ASSERT_NE(App::localNotificationController(), nullptr);
+        EXPECT_EQ(catalogue.ReferenceCount(App::kLocalNotificationControllerPath), 1);
+    }
+    EXPECT_EQ(App::localNotificationController(), nullptr);
+    EXPECT_EQ(catalogue.ReferenceCount(App::kLocalNotificationControllerPath), 0);
+    EXPECT_EQ(catalogue.instanceCount(), 0u);
+}
+
 TEST_F(AppStartupTest, AutoplayPressesAcceptWithInjectedTouches) {
     engine::World world;
     engine::InputSystem::AttachTo(world);
