@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace varnholt {
 
 // Whether an authored key designates something; only object-like keys (references, pointers)
