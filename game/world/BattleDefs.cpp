@@ -7,6 +7,7 @@
 #include "game/app/DebugLoggerChannels.h"
 #include "game/app/IListExt.h"
 #include "game/defs/DefsServices.h"
+#include "game/defs/InfoDictionaryCodec.h"
 #include "game/platform/AttributionController.h"
 #include "game/savedata/BattleSaveData.h"
 #include "game/savedata/DebugSaveData.h"

@@ -1,5 +1,7 @@
 #include "game/world/BattleRulesetInfo.h"
 
+#include "game/defs/InfoDictionaryCodec.h"
+
 namespace varnholt {
 
 namespace {
