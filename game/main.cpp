@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         std::string dir =
             options.checkAssetsDir.empty() ? engine::ContentRoot::folder() : options.checkAssetsDir;
         engine::AssetCheckResult check = engine::CheckAssets(dir, DefinitionAddressCheck());
+        check.faults += CheckDefinitionLoads(dir);
         std::printf("check-assets: %d assets, %d faults, %d addresses awaited\n", check.assets,
                     check.faults, check.awaited);
         std::fflush(stdout);

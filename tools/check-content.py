@@ -5,10 +5,10 @@ Every JSON file must parse; every id one table names must exist in the table tha
 asset references name the definition files the rules expect (`varnholt --check-assets` resolves
 every address a table names);
 every text the screens ask for must be present, and the texts used as format strings must carry
-their placeholders. What the game's loaders check on the shipped tables
-(tests/game/defs/content_check_test.cpp: the tables load, the ids they name exist, stat tables
-have two ascending entries or more, NPC balancing keys run 0..N-1, the counts the game needs) is
-not checked again here.
+their placeholders. What `varnholt --check-assets` sees (every table read through the game's
+loaders, every address resolved) and what tests/game/defs/content_check_test.cpp checks on the
+loaded tables (the ids they name exist, stat tables have two ascending entries or more, NPC
+balancing keys run 0..N-1, the counts the game needs) is not checked again here.
 
 Usage: tools/check-content.py [REPO_ROOT]. Prints one line per fault and exits 1 on any fault.
 """

@@ -1,7 +1,11 @@
 #include "game/defs/DefinitionAddresses.h"
 
+#include "engine/assets/catalogue.h"
+#include "engine/core/log.h"
 #include "game/app/ResourceDefs.h"
 #include "game/defs/CharacterInfo.h"
+#include "game/defs/DefinitionTypes.h"
+#include "game/defs/InfoAssets.h"
 
 namespace varnholt {
 
@@ -27,6 +31,18 @@ engine::AssetCheckOptions DefinitionAddressCheck() {
         {"assetId", {CharacterInfo().GetPortraitSpriteAssetName()}},
     };
     return options;
+}
+
+int CheckDefinitionLoads(const std::string& folder) {
+    auto logged = [] {
+        return engine::Log::Count(engine::LogLevel::Error) +
+               engine::Log::Count(engine::LogLevel::Warning);
+    };
+    auto before = logged();
+    engine::AssetCatalogue catalogue(folder);
+    InfoAssets::Clear();  // every record read afresh, from this folder
+    if (catalogue.indexOk()) LoadEveryDefinition(catalogue);
+    return static_cast<int>(logged() - before);
 }
 
 }  // namespace varnholt

@@ -1,15 +1,19 @@
 #include "game/defs/DefinitionTypes.h"
 
+#include "engine/assets/catalogue.h"
 #include "game/defs/CharacterDefs.h"
 #include "game/defs/DefinitionSaveDataServices.h"
 #include "game/defs/DialogueDefs.h"
+#include "game/defs/InfoAssets.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/InventoryEntryInfos.h"
 #include "game/defs/ItemDropTableInfo.h"
+#include "game/defs/ItemInfo.h"
 #include "game/defs/OnboardingStepInfo.h"
 #include "game/defs/RequirementInfos.h"
 #include "game/defs/TextDefs.h"
 #include "game/defs/UnitDefs.h"
+#include "game/defs/UnitInfos.h"
 #include "game/defs/UserDefs.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/WorldTypes.h"
@@ -70,6 +74,26 @@ std::vector<DefinitionLoadStep> GetDefinitionLoadSteps() {
 
 void LoadAllDefinitionTables() {
     for (const DefinitionLoadStep& step : GetDefinitionLoadSteps()) step.run();
+}
+
+void LoadEveryDefinition(const engine::AssetCatalogue& catalogue) {
+    LoadAllDefinitionTables();
+    for (const auto& ref : UnitDefs::user().unitInfos())
+        if (const UnitUserInfo* unit = ref.get()) {
+            unit->unlockInfo();
+            unit->healthLevelCollectionInfo();
+            unit->movementLevelCollectionInfo();
+            unit->attackLevelCollectionInfo();
+            if (unit->specialInfo()) unit->specialInfo()->GetLevelCollectionInfo();
+        }
+    for (const engine::AssetEntry& e : catalogue.entries()) {
+        if (e.path.starts_with("defs/onboarding/"))
+            InfoAssets::Get<OnboardingStepInfo>(e.address);
+        else if (e.path.starts_with("defs/items/"))
+            InfoAssets::Get<ItemInfo>(e.address);
+        else if (e.address.size() > 11 && e.address.ends_with("UnitNpcInfo"))
+            InfoAssets::Get<UnitNpcInfo>(e.address);
+    }
 }
 
 }  // namespace varnholt

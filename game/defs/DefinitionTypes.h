@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class AssetCatalogue;
+}
+
 namespace varnholt {
 
 // Once at start-up, before any definition file is read; harmless when repeated.
@@ -23,5 +27,10 @@ std::vector<DefinitionLoadStep> GetDefinitionLoadSteps();
 // The definition tables in load order: texts, users, characters, dialogues, inventory, units,
 // battles; then InventoryDefs.SetUp. Installs the definitions the save records look up.
 void LoadAllDefinitionTables();
+
+// LoadAllDefinitionTables, then every table the game reads on first use: each ship's unlock and
+// stat tables, its special's, and each onboarding step, item and NPC the catalogue holds. What
+// the content holds wrong is logged on the way.
+void LoadEveryDefinition(const engine::AssetCatalogue& catalogue);
 
 }  // namespace varnholt

@@ -3,12 +3,14 @@
 // for exists, stat tables have two entries or more and the NPC balancing keys run 0..N-1.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "engine/assets/catalogue.h"
 #include "game/app/AssetKinds.h"
 #include "game/defs/CharacterDefs.h"
+#include "game/defs/DefinitionAddresses.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/defs/DialogueDefs.h"
 #include "game/defs/InventoryDefs.h"
@@ -34,24 +36,7 @@ protected:
         catalogue = new engine::AssetCatalogue(VARNHOLT_ASSETS_DIR);
         InfoAssets::Clear();
         test::LogCapture capture;
-        LoadAllDefinitionTables();
-        // The lazily read tables: every ship's, weapon's, special's and NPC's.
-        for (const auto& ref : UnitDefs::user().unitInfos())
-            if (const UnitUserInfo* unit = ref.get()) {
-                unit->unlockInfo();
-                unit->healthLevelCollectionInfo();
-                unit->movementLevelCollectionInfo();
-                unit->attackLevelCollectionInfo();
-                if (unit->specialInfo()) unit->specialInfo()->GetLevelCollectionInfo();
-            }
-        for (const engine::AssetEntry& e : catalogue->entries()) {
-            if (e.path.rfind("defs/onboarding/", 0) == 0)
-                InfoAssets::Get<OnboardingStepInfo>(e.address);
-            else if (e.path.rfind("defs/items/", 0) == 0)
-                InfoAssets::Get<ItemInfo>(e.address);
-            else if (e.address.size() > 11 && e.address.ends_with("UnitNpcInfo"))
-                InfoAssets::Get<UnitNpcInfo>(e.address);
-        }
+        LoadEveryDefinition(*catalogue);
         loadFaults = new std::vector<std::string>(capture.Texts(engine::LogLevel::Error));
         auto warnings = capture.Texts(engine::LogLevel::Warning);
         loadFaults->insert(loadFaults->end(), warnings.begin(), warnings.end());
@@ -166,6 +151,29 @@ TEST_F(ShippedContent, EveryTableLoadsWithoutAFault) {
     for (const auto& ref : UnitDefs::user().specialInfos())
         EXPECT_TRUE(ref.get()) << ref.reference().address;
     EXPECT_EQ(StepIds().size(), 3u);
+}
+
+// --check-assets reads the tables through the same loaders.
+TEST_F(ShippedContent, TheAssetCheckCountsWhatTheLoadersLog) {
+    EXPECT_EQ(CheckDefinitionLoads(VARNHOLT_ASSETS_DIR), 0);
+    std::string copy = std::filesystem::temp_directory_path() / "varnholt-content-check";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(VARNHOLT_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
+    auto misspell = [&](const std::string& file, const std::string& key) {
+        std::string path = copy + "/defs/" + file;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string quoted = "\"" + key + "\"";
+        text.replace(text.find(quoted), quoted.size(), "\"" + key + "x\"");
+        std::ofstream(path) << text;
+    };
+    misspell("CurrencyInfo.json", "hardCap");
+    misspell("units/ShipSloopUnitUserInfo.json", "_id");
+    test::LogCapture log;
+    EXPECT_EQ(CheckDefinitionLoads(copy), 2);
+    EXPECT_TRUE(log.Contains("CurrencyInfo.json: /0/hardCapx: unknown field"));
+    EXPECT_TRUE(log.Contains("ShipSloopUnitUserInfo.json: /_idx: unknown field"));
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(ShippedContent, EveryReferencedIdExists) {
