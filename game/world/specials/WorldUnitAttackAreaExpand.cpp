@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/system/vibration.h"
 #include "game/app/App.h"
 #include "game/app/AssetLoader.h"
@@ -18,8 +19,13 @@ namespace varnholt {
 using engine::Vector3;
 
 void WorldUnitAttackAreaExpand::Reflect(engine::Reflector<WorldUnitAttackAreaExpand>& r) {
+    using C = WorldUnitAttackAreaExpand;
     r.Name("WorldUnitAttackAreaExpand")
-        .Field("separationForce", &WorldUnitAttackAreaExpand::_separationForce);
+        .Field("waveOuterParticleSystem", &C::_waveOuterParticleSystem)
+        .Field("waveInnerParticleSystem", &C::_waveInnerParticleSystem)
+        .Field("stormParticleSystem", &C::_stormParticleSystem)
+        .Field("vfx", &C::_vfx)
+        .Field("separationForce", &C::_separationForce);
 }
 
 WorldUnitAttackAreaExpand* WorldUnitAttackAreaExpand::Create(
@@ -41,6 +47,15 @@ void WorldUnitAttackAreaExpand::SetUp(const UnitStatAttackAreaExpandValues& atta
     _attackValues = attackValues;
     _originTargetGroup = ownGroup;
     _age = 0;
+    float radius = static_cast<float>(attackValues.radius);
+    for (auto* wave : {_waveOuterParticleSystem.get(), _waveInnerParticleSystem.get()})
+        if (wave) wave->SetStartSize(radius * 2);
+    if (_stormParticleSystem) _stormParticleSystem->SetShapeRadius(radius * 0.5f);
+    if (_vfx) {
+        _vfx->stoppedEvent.Subscribe(this,
+                                     [this] { AssetLoader::ReleaseInstantiate(gameObject()); });
+        _vfx->Play();
+    }
     engine::Vibration::Vibrate();
     if (auto* audio = App::audioController())
         audio->PlaySFX(eAudioSfxName::SpecialAreaOfEffectShockSfx);
@@ -52,10 +67,9 @@ void WorldUnitAttackAreaExpand::Update() {
     float t = std::clamp((_age - kGrowDelay) / kGrowDuration, 0.0f, 1.0f);
     _hitCollider->SetRadius(_startRadius +
                             (static_cast<float>(_attackValues.radius) - _startRadius) * t);
-    if (_age < kGrowDelay + kGrowDuration) return;
+    if (_age < kGrowDelay + kGrowDuration || !_hitCollider->enabled()) return;
     _hitCollider->SetEnabled(false);
-    // Without particles to wait for, the ring is done when it has grown.
-    AssetLoader::ReleaseInstantiate(gameObject());
+    if (!_vfx) AssetLoader::ReleaseInstantiate(gameObject());
 }
 
 void WorldUnitAttackAreaExpand::OnTriggerEnter(engine::Collider& other) {

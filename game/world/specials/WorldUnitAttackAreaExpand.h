@@ -1,7 +1,9 @@
 // The expanding shock ring: a free-standing sphere trigger that, after a short delay, grows from
 // its authored radius to the attack's radius and is then switched off. Every enemy ship it
 // touches is damaged and pushed away from the centre once, however many of its colliders
-// enter. The device vibrates once when the ring is set up.
+// enter. The device vibrates once when the ring is set up. The waves are drawn at the attack's
+// size, and the ring goes when its effect's particles have stopped (at once after growing when
+// it has no effect).
 #pragma once
 
 #include <vector>
@@ -13,6 +15,7 @@
 #include "game/world/ai/UnitTargetGroup.h"
 
 namespace engine {
+class ParticleSystem;
 class SphereCollider;
 template <class T>
 class Reflector;
@@ -46,6 +49,10 @@ protected:
     void Update() override;
 
 private:
+    engine::Ref<engine::ParticleSystem> _waveOuterParticleSystem;
+    engine::Ref<engine::ParticleSystem> _waveInnerParticleSystem;
+    engine::Ref<engine::ParticleSystem> _stormParticleSystem;
+    engine::Ref<engine::ParticleSystem> _vfx;
     engine::Ref<engine::SphereCollider> _hitCollider;
     std::vector<engine::Ref<WorldUnitBaseTarget>> _hitUnits;
     UnitStatAttackAreaExpandValues _attackValues;
