@@ -1,7 +1,16 @@
 #include "game/world/WorldTypes.h"
 
 #include "engine/assets/reflection.h"
+#include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleDefs.h"
+#include "game/world/ScreenWorldCameraProjectionCentreAlign.h"
+#include "game/world/ScreenWorldPlunder.h"
+#include "game/world/ai/WorldAiTypes.h"
+#include "game/world/hud/HudTypes.h"
+#include "game/world/items/ItemTypes.h"
+#include "game/world/movement/WorldMovementTypes.h"
+#include "game/world/specials/WorldSpecialsTypes.h"
+#include "game/world/units/UnitTypes.h"
 
 namespace varnholt {
 
@@ -10,6 +19,18 @@ void RegisterBattleDefinitionTypes() {
     engine::RegisterType<BattleRulesetPlunderInfo>();
 }
 
-void RegisterWorldTypes() { RegisterBattleDefinitionTypes(); }
+void RegisterWorldTypes() {
+    RegisterBattleDefinitionTypes();
+    engine::RegisterType<ScreenWorld>();
+    engine::RegisterType<ScreenWorldPlunder>();
+    engine::RegisterType<ScreenWorldCameraProjectionCentreAlign>();
+    engine::RegisterType<UIStarScoreBar>();
+    RegisterWorldMovementTypes();
+    RegisterWorldAiTypes();
+    RegisterWorldSpecialsTypes();
+    RegisterUnitTypes();
+    RegisterItemTypes();
+    RegisterHudTypes();
+}
 
 }  // namespace varnholt

@@ -1,0 +1,24 @@
+#include "game/world/units/WorldUnitNpc.h"
+
+#include "game/world/items/WorldItemDispenser.h"
+#include "game/world/units/WorldUnitBase.h"
+
+namespace varnholt {
+
+void WorldUnitNpc::Awake() {
+    WorldUnit::Awake();
+    _itemDispenser = gameObject()->GetComponentInChildren<WorldItemDispenser>(true);
+    if (WorldUnitBase* base = Base())
+        base->killedEvent.Subscribe(this, [this] { killedEvent.Invoke(this); });
+}
+
+void WorldUnitNpc::SetUp(const UnitNpcInfo* info, int level, eUnitTargetGroup targetGroup) {
+    _info = info;
+    _level = level;
+    if (WorldUnitBase* base = Base()) {
+        base->SetUp(eWorldUnitControlType::AI, level, level, level);
+        base->SetTargetGroup(targetGroup);
+    }
+}
+
+}  // namespace varnholt
