@@ -32,6 +32,8 @@
 #include "game/savedata/CheckSaves.h"
 #include "game/setup/AutoPlayer.h"
 #include "game/setup/GameTypes.h"
+#include "game/world/BattleLaunch.h"
+#include "game/world/BattleList.h"
 
 namespace {
 // An unseeded run still gets a fresh start (and a fresh user id) each time.
@@ -114,6 +116,16 @@ int main(int argc, char** argv) {
 
     // One catalogue for the run; the root scene's App starts everything else.
     engine::AssetCatalogue catalogue(engine::ContentRoot::folder());
+    if (options.listBattles || !options.battle.empty()) {
+        BattleListResult battles = ListBattles(options.listBattles ? "" : options.battle);
+        if (options.listBattles || battles.exitCode != 0) {
+            std::fputs(battles.output.c_str(), battles.exitCode == 0 ? stdout : stderr);
+            return battles.exitCode;
+        }
+        BattleLaunch::RouteRequestedBattle(options.battle, options.users);
+    } else {
+        BattleLaunch::RouteFirstBattle();
+    }
     const std::string address = options.scene.empty() ? "Root" : options.scene;
     engine::SceneInstance root =
         catalogue.LoadScene(address, engine::LoadSceneMode::Additive, true);

@@ -111,6 +111,26 @@ const std::vector<OptionRow>& Options() {
              o.scene = v;
              return std::string();
          }},
+        {"--list-battles", nullptr,
+         "print every battle (id, collection, kind, users, countdown) and exit",
+         [](CommandLineOptions& o, const std::string&) {
+             o.listBattles = true;
+             return std::string();
+         }},
+        {"--battle", "ID", "start the battle ID at once",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--battle needs a battle id");
+             o.battle = v;
+             return std::string();
+         }},
+        {"--users", "N", "users in the --battle, the player included (default: the battle's)",
+         [](CommandLineOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, n) || n < 1 || n > 64)
+                 return "--users needs a whole number from 1 to 64, got '" + v + "'";
+             o.users = static_cast<int>(n);
+             return std::string();
+         }},
         {"--autoplay", nullptr, "an automatic player presses through the screens",
          [](CommandLineOptions& o, const std::string&) {
              o.autoplay = true;

@@ -86,6 +86,11 @@ engine::Task<void> ScreenWorld::Load() {
     }
     if (ScreenWorldUIInput* input = uiInput()) input->SetPanelActive(false);
     SetWorldPlayingStatus();
+    // Until arenas open with a scripted takeover that releases the pause, the battle starts
+    // at once, with every NPC spawn point on.
+    if (ScreenWorldUnitController* units = _unitController.get())
+        units->SetNpcSpawnPointsActive(units->npcSpawnPoints());
+    Unpause();
 }
 
 engine::Task<void> ScreenWorld::Unload() {
@@ -114,7 +119,7 @@ void ScreenWorld::SetWorldEndedStatus() {
 }
 
 void ScreenWorld::SetFollowCameraTarget(engine::GameObject* target) {
-    if (engine::FollowCamera* camera = _followCamera.get()) camera->SetTarget(target);
+    if (engine::FollowCamera* camera = _followCamera.get()) camera->SetTarget(target ? &target->transform() : nullptr);
 }
 
 void ScreenWorld::UnitControllerPlayerCreatedHandler(WorldUnitUser* playerUnit) {

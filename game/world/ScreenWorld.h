@@ -15,6 +15,7 @@
 #include "engine/core/event.h"
 #include "game/screens/ScreenBase.h"
 #include "game/world/ScreenWorldInitialiseData.h"
+#include "game/world/ai/WorldPause.h"
 #include "game/world/eScreenWorldStatus.h"
 
 namespace engine {
@@ -34,9 +35,9 @@ public:
     engine::Event<eScreenWorldStatus> statusChangedEvent;
 
     // One flag for the whole process, read by targeting and patrols.
-    static bool isPaused() { return _isPaused; }
-    static void Pause() { _isPaused = true; }
-    static void Unpause() { _isPaused = false; }
+    static bool isPaused() { return WorldPause::isPaused(); }
+    static void Pause() { WorldPause::SetPaused(true); }
+    static void Unpause() { WorldPause::SetPaused(false); }
 
     eScreenWorldStatus worldStatus() const { return _worldStatus; }
     ScreenWorldInitialiseData* initialiseData() const { return _initialiseData.get(); }
@@ -78,8 +79,6 @@ protected:
     void SetStatus(eScreenWorldStatus status);
 
 private:
-    static inline bool _isPaused = false;
-
     std::shared_ptr<ScreenWorldInitialiseData> _initialiseData;
     eScreenWorldStatus _worldStatus = eScreenWorldStatus::None;
     engine::Ref<engine::FollowCamera> _followCamera;

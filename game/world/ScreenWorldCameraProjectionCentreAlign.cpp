@@ -7,12 +7,16 @@
 
 namespace varnholt {
 
-void ScreenWorldCameraProjectionCentreAlign::Awake() {
+void ScreenWorldCameraProjectionCentreAlign::Awake() { FindCamera(); }
+
+void ScreenWorldCameraProjectionCentreAlign::FindCamera() {
     engine::Camera* camera = engine::Camera::main();
     _camera = camera ? camera->gameObject() : nullptr;
 }
 
 void ScreenWorldCameraProjectionCentreAlign::Update() {
+    // The main camera comes with the arena's art, which loads after this object.
+    if (!_camera) FindCamera();
     if (!_camera) return;
     engine::Transform* camera = &_camera->transform();
     engine::Vector3 p = camera->position();

@@ -19,6 +19,7 @@ protected:
     void Update() override;
 
 private:
+    void FindCamera();
     engine::Ref<engine::GameObject> _camera;  // its transform is the one followed
 };
 

@@ -11,4 +11,13 @@ std::optional<AppLoadingNextScreen> AppLoadingSteps::FirstBattleScreen() {
     return _firstBattle();
 }
 
+void AppLoadingSteps::SetRequestedScreen(std::function<AppLoadingNextScreen()> requested) {
+    _requested = std::move(requested);
+}
+
+std::optional<AppLoadingNextScreen> AppLoadingSteps::RequestedScreen() {
+    if (!_requested) return std::nullopt;
+    return _requested();
+}
+
 }  // namespace varnholt

@@ -24,9 +24,14 @@ public:
     // arena scene); without it the chain ends on the hub.
     static void SetFirstBattleScreen(std::function<AppLoadingNextScreen()> nextBattle);
     static std::optional<AppLoadingNextScreen> FirstBattleScreen();
+    // A screen asked for on the command line: the chain ends there for every player, without
+    // asking for the policy first.
+    static void SetRequestedScreen(std::function<AppLoadingNextScreen()> requested);
+    static std::optional<AppLoadingNextScreen> RequestedScreen();
+    static bool HasRequestedScreen() { return bool(_requested); }
 
 private:
-    static inline std::function<AppLoadingNextScreen()> _firstBattle;
+    static inline std::function<AppLoadingNextScreen()> _firstBattle, _requested;
 };
 
 }  // namespace varnholt

@@ -66,7 +66,8 @@ void ScreenAppLoading::LoadAppData() {
 
 void ScreenAppLoading::RequestPrivacy() {
     _currentState = State::RequestPrivacyData;
-    if (UserDefs::IsPolicyAccepted(eUserPolicyType::PrivacyPolicy)) {
+    if (UserDefs::IsPolicyAccepted(eUserPolicyType::PrivacyPolicy) ||
+        AppLoadingSteps::HasRequestedScreen()) {
         ProgressState();
         return;
     }
@@ -90,7 +91,9 @@ void ScreenAppLoading::Complete() {
     SaveDataController* saveData = App::saveData();
     BattleSaveData* battle = saveData ? saveData->battle() : nullptr;
     AppLoadingNextScreen next;
-    if (!(battle && battle->GetTotalCompleteCount() > 0))
+    if (auto requested = AppLoadingSteps::RequestedScreen())
+        next = *requested;
+    else if (!(battle && battle->GetTotalCompleteCount() > 0))
         if (auto first = AppLoadingSteps::FirstBattleScreen()) next = *first;
     if (ScreenController* screen = App::screen())
         screen->QueueActivation(next.screenType, next.sceneOverride, next.initialiseData,

@@ -13,7 +13,7 @@ namespace varnholt {
 void WorldUnitBase::Awake() {
     _health = GetComponent<WorldUnitBaseHealth>();
     _rigidbody = GetComponent<engine::Rigidbody>();
-    _target = GetComponentInChildren<WorldUnitBaseTarget>(true);
+    _target = gameObject()->GetComponentInChildren<WorldUnitBaseTarget>(true);
     if (WorldUnitBaseHealth* health = _health.get())
         health->killedEvent.Subscribe(this, [this] { HealthKilledHandler(); });
 }

@@ -1,6 +1,7 @@
 #include "game/world/units/WorldUnitNpcSpawnPoint.h"
 
 #include "engine/core/game_object.h"
+#include "game/world/ai/WorldUnitBaseAIFollowDefaultPath.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 
@@ -25,6 +26,10 @@ void WorldUnitNpcSpawnPoint::Link(WorldUnitNpc* occupiedObj) {
                    occupiedUnitKilledEvent.Invoke();
                }};
     _destroyed = {occupiedObj->destroyedEvent, [this] { Unlink(); }};
+    if (WorldPath* path = _pathToFollow.get())
+        if (auto* patrol = occupiedObj->gameObject()
+                               ->GetComponentInChildren<WorldUnitBaseAIFollowDefaultPath>(true))
+            patrol->SetDefaultPath(path->path());
     WorldSpawnPoint::Link(occupiedObj);
 }
 
@@ -45,7 +50,8 @@ void WorldUnitNpcSpawnPoint::Reflect(engine::Reflector<WorldUnitNpcSpawnPoint>& 
         .Field("spawnVfx", &WorldUnitNpcSpawnPoint::_spawnVfxReference)
         .Field("unitInfo", &WorldUnitNpcSpawnPoint::_unitInfo)
         .Field("targetGroup", &WorldUnitNpcSpawnPoint::_targetGroup)
-        .Field("unitLevelOffset", &WorldUnitNpcSpawnPoint::_unitLevelOffset);
+        .Field("unitLevelOffset", &WorldUnitNpcSpawnPoint::_unitLevelOffset)
+        .Field("pathToFollow", &WorldUnitNpcSpawnPoint::_pathToFollow);
 }
 
 }  // namespace varnholt

@@ -8,6 +8,7 @@
 #include "game/defs/UnitInfos.h"
 #include "game/world/units/WorldSpawnPoint.h"
 #include "game/world/units/WorldUnitNpc.h"
+#include "game/world/movement/WorldPath.h"
 #include "game/world/ai/UnitTargetGroup.h"
 
 namespace varnholt {
@@ -21,6 +22,7 @@ public:
     eUnitTargetGroup targetGroup() const { return _targetGroup; }
     int unitLevelOffset() const { return _unitLevelOffset; }
     WorldUnitNpcSpawnPoint* parentSpawnPoint() const { return _parentSpawnPoint.get(); }
+    WorldPath* pathToFollow() const { return _pathToFollow.get(); }
 
     void Link(WorldUnitNpc* occupiedObj) override;
     void Unlink() override;
@@ -37,6 +39,7 @@ private:
     InfoRef<UnitNpcInfo> _unitInfo;
     eUnitTargetGroup _targetGroup = eUnitTargetGroup::Default;
     int _unitLevelOffset = 0;
+    engine::Ref<WorldPath> _pathToFollow;
     engine::Ref<WorldUnitNpcSpawnPoint> _parentSpawnPoint;
     engine::ScopedSubscription<WorldUnitNpc*> _killed;
     engine::ScopedSubscription<> _destroyed;
