@@ -21,10 +21,10 @@ struct CommandLineOptions {
     bool debugPhysics = false;  // draw colliders and the navigation mesh over the picture
     std::string screenshot;     // write the last frame here as PNG (rendered offscreen)
     int width = 1280, height = 720;
-    std::string scene;      // a catalogued scene shown instead of the normal start
+    std::string scene;  // a catalogued scene shown instead of the normal start
     bool listBattles = false;
-    std::string battle;  // a battle started at once, after loading
-    int users = 0;       // users of that battle; 0: the battle's own count
+    std::string battle;     // a battle started at once, after loading
+    int users = 0;          // users of that battle; 0: the battle's own count
     bool autoplay = false;  // an automatic player presses through the screens
 };
 

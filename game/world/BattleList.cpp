@@ -7,8 +7,9 @@ namespace varnholt {
 namespace {
 std::string BattleLine(const BattleInfo& battle, const char* collection) {
     const auto* plunder = dynamic_cast<const BattlePlunderInfo*>(&battle);
-    return battle.id() + " " + collection + " " + ToString(battle.battleType()) + " " + std::to_string(battle.userCount()) +
-           " " + std::to_string(plunder ? plunder->countdownTimer() : 0) + "\n";
+    return battle.id() + " " + collection + " " + ToString(battle.battleType()) + " " +
+           std::to_string(battle.userCount()) + " " +
+           std::to_string(plunder ? plunder->countdownTimer() : 0) + "\n";
 }
 }  // namespace
 

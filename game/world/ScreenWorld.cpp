@@ -78,9 +78,9 @@ engine::Task<void> ScreenWorld::Load() {
                           [this](WorldUnitUser* u) { UnitControllerPlayerCreatedHandler(u); }};
         _playerRemoved = {units->playerRemovedEvent,
                           [this](WorldUnitUser* u) { UnitControllerPlayerRemovedHandler(u); }};
-        _playerSpecialChargeChanged = {
-            units->playerSpecialChargeChangedEvent,
-            [this](float c) { UnitControllerPlayerSpecialChargeChangedHandler(c); }};
+        _playerSpecialChargeChanged = {units->playerSpecialChargeChangedEvent, [this](float c) {
+                                           UnitControllerPlayerSpecialChargeChangedHandler(c);
+                                       }};
         if (_initialiseData && _initialiseData->battleData())
             units->ApplyUserDataToUserSpawnPoints(_initialiseData->battleData()->userInfos());
     }
@@ -119,7 +119,8 @@ void ScreenWorld::SetWorldEndedStatus() {
 }
 
 void ScreenWorld::SetFollowCameraTarget(engine::GameObject* target) {
-    if (engine::FollowCamera* camera = _followCamera.get()) camera->SetTarget(target ? &target->transform() : nullptr);
+    if (engine::FollowCamera* camera = _followCamera.get())
+        camera->SetTarget(target ? &target->transform() : nullptr);
 }
 
 void ScreenWorld::UnitControllerPlayerCreatedHandler(WorldUnitUser* playerUnit) {

@@ -45,8 +45,7 @@ engine::Task<void> ScreenWorldPlunder::Load() {
                       [this](WorldUnitNpc* n) { UnitControllerNpcKilledHandler(n); }};
     }
     if (ScreenWorldItemController* items = itemController())
-        _itemCollected = {items->itemCollectedEvent,
-                          [this](WorldUnitUser* u, const ItemInfo* i) {
+        _itemCollected = {items->itemCollectedEvent, [this](WorldUnitUser* u, const ItemInfo* i) {
                               ItemControllerItemCollectedHandler(u, i);
                           }};
     if (ScreenWorldUICountdownTimer* timer = countdownTimer())

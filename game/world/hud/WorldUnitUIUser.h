@@ -1,4 +1,5 @@
-// The floating label over a user ship: the captain's name.
+// The floating label over a user ship: the captain's name, kept over the ship as the main
+// camera sees it.
 #pragma once
 
 #include <string>
@@ -12,7 +13,12 @@ namespace varnholt {
 class WorldUnitUIUser : public engine::Component {
 public:
     void SetUsername(const std::string& username);
+
     static void Reflect(engine::Reflector<WorldUnitUIUser>& r);
+
+protected:
+    // Before the labels place themselves after the updates.
+    void Update() override;
 
 private:
     engine::Ref<engine::ui::Text> _nameText;

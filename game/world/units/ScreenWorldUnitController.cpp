@@ -103,8 +103,8 @@ WorldUnitNpc* ScreenWorldUnitController::CreateNpc(const UnitNpcInfo* unitNpcInf
                                                    engine::Vector3 position,
                                                    engine::Quaternion rotation) {
     if (!unitNpcInfo) return nullptr;
-    auto* unit = AssetLoader::InstantiateObject<WorldUnitNpc>(
-        unitNpcInfo->worldTemplateReference(), position, rotation, &transform());
+    auto* unit = AssetLoader::InstantiateObject<WorldUnitNpc>(unitNpcInfo->worldTemplateReference(),
+                                                              position, rotation, &transform());
     if (!unit) return nullptr;
     unit->SetUp(unitNpcInfo, unitLevel, unitTargetGroup);
     unit->killedEvent.Subscribe(this, [this](WorldUnitNpc* u) { NpcKilledHandler(u); });

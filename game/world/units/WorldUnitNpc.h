@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "game/world/units/WorldUnit.h"
 #include "game/world/ai/UnitTargetGroup.h"
+#include "game/world/units/WorldUnit.h"
 
 namespace varnholt {
 

@@ -27,8 +27,9 @@ void WorldUnitNpcSpawnPoint::Link(WorldUnitNpc* occupiedObj) {
                }};
     _destroyed = {occupiedObj->destroyedEvent, [this] { Unlink(); }};
     if (WorldPath* path = _pathToFollow.get())
-        if (auto* patrol = occupiedObj->gameObject()
-                               ->GetComponentInChildren<WorldUnitBaseAIFollowDefaultPath>(true))
+        if (auto* patrol =
+                occupiedObj->gameObject()->GetComponentInChildren<WorldUnitBaseAIFollowDefaultPath>(
+                    true))
             patrol->SetDefaultPath(path->path());
     WorldSpawnPoint::Link(occupiedObj);
 }

@@ -6,10 +6,10 @@
 #include "engine/core/event.h"
 #include "game/defs/InfoAssets.h"
 #include "game/defs/UnitInfos.h"
+#include "game/world/ai/UnitTargetGroup.h"
+#include "game/world/movement/WorldPath.h"
 #include "game/world/units/WorldSpawnPoint.h"
 #include "game/world/units/WorldUnitNpc.h"
-#include "game/world/movement/WorldPath.h"
-#include "game/world/ai/UnitTargetGroup.h"
 
 namespace varnholt {
 

@@ -37,8 +37,8 @@ engine::GameObject* WorldUnitUser::CreatePart(const engine::AssetReference& worl
     engine::AssetCatalogue* catalogue = engine::AssetCatalogue::current();
     if (worldTemplate.empty() || !catalogue || !catalogue->Contains(worldTemplate.address))
         return nullptr;
-    engine::GameObject* part = AssetLoader::InstantiateObject(
-        worldTemplate, mount ? &mount->transform() : &transform());
+    engine::GameObject* part =
+        AssetLoader::InstantiateObject(worldTemplate, mount ? &mount->transform() : &transform());
     if (!part) return nullptr;
     ForEachSetter<IUnitStatAttackSetter>(part, [&](auto& s) { s.SetAttackValues(level); });
     if (auto* control = part->GetComponentInChildren<WorldUnitControl>(true))
@@ -50,16 +50,16 @@ void WorldUnitUser::CreateWeapon(eWorldUnitControlType controlType, const std::s
                                  int weaponLevel) {
     const UnitWeaponUserInfo* info = UnitDefs::user().GetWeaponInfo(weaponId);
     if (!info) return;
-    _weapon = CreatePart(info->worldTemplateReference(), _weaponMount.get(), controlType,
-                         weaponLevel);
+    _weapon =
+        CreatePart(info->worldTemplateReference(), _weaponMount.get(), controlType, weaponLevel);
 }
 
 void WorldUnitUser::CreateSpecial(eWorldUnitControlType controlType, const std::string& specialId,
                                   int specialLevel) {
     const UnitSpecialUserInfo* info = UnitDefs::user().GetSpecialInfo(specialId);
     if (!info) return;
-    _special = CreatePart(info->worldTemplateReference(), _specialMount.get(), controlType,
-                          specialLevel);
+    _special =
+        CreatePart(info->worldTemplateReference(), _specialMount.get(), controlType, specialLevel);
 }
 
 void WorldUnitUser::Reflect(engine::Reflector<WorldUnitUser>& r) {

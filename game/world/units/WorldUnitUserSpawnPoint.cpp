@@ -18,7 +18,8 @@ void WorldUnitUserSpawnPoint::Unlink() {
 }
 
 void WorldUnitUserSpawnPoint::Reflect(engine::Reflector<WorldUnitUserSpawnPoint>& r) {
-    r.Name("WorldUnitUserSpawnPoint").Field("spawnVfx", &WorldUnitUserSpawnPoint::_spawnVfxReference);
+    r.Name("WorldUnitUserSpawnPoint")
+        .Field("spawnVfx", &WorldUnitUserSpawnPoint::_spawnVfxReference);
 }
 
 }  // namespace varnholt
