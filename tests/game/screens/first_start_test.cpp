@@ -1,5 +1,6 @@
 // The first start through the real root scene and frame loop: the loading chain stops at the
-// policy screen, with the loading screen cached under it, and goes on after accept.
+// policy screen, with the loading screen cached under it, and goes on after accept to the
+// first battle.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "game/screens/ScreenController.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/world/BattleLaunch.h"
 #include "tests/support/log_capture.h"
 
 namespace varnholt {
@@ -27,6 +29,7 @@ TEST(FirstStartTest, StopsAtPolicyThenContinuesAfterAccept) {
     engine::Storage::SetPersistentDataPathOverride(dir.string());
     RegisterAssetKinds();
     RegisterGameTypes();
+    BattleLaunch::RouteFirstBattle();
     engine::World world;
     engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
     ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
@@ -65,12 +68,13 @@ TEST(FirstStartTest, StopsAtPolicyThenContinuesAfterAccept) {
         shown += line.text.find("Screen Activated {Screen Name: 1}") != std::string::npos;
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(std::filesystem::exists(dir / "Inventory.dat"));
-    // Loading completed and made way for the hub.
+    // Loading completed and made way for the pooled arena, the only battle there is.
     EXPECT_FALSE(loading);
     ASSERT_NE(screens->GetCurrentScreen(), nullptr);
-    EXPECT_EQ(screens->GetCurrentScreen()->screenType(), eScreenType::Hub);
+    EXPECT_EQ(screens->GetCurrentScreen()->screenType(), eScreenType::WorldPlunder);
     EXPECT_EQ(screens->screens().size(), 1u);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+    AppLoadingSteps::SetFirstBattleScreen(nullptr);
     std::filesystem::remove_all(dir);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "game/app/AssetKinds.h"
-#include "game/app/GameTypes.h"
+#include "game/setup/GameTypes.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/world/units/ScreenWorldUnitController.h"
 #include "game/world/units/WorldUnitBase.h"
