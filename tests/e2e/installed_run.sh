@@ -36,8 +36,8 @@ mkdir "$work/elsewhere" && cd "$work/elsewhere"
 game="$prefix/bin/varnholt"
 
 out="$("$game" --headless --autoplay --frames 300 --seed 3 2>&1)" || { echo "$out"; exit 1; }
-if ! grep -q "Activate: Hub" <<<"$out" || grep -q "error:" <<<"$out"; then
-  echo "$out"; echo "the first start did not reach the hub"; exit 1
+if ! grep -q "Activate: WorldPlunder" <<<"$out" || grep -q "error:" <<<"$out"; then
+  echo "$out"; echo "the first start did not reach the first battle"; exit 1
 fi
 [ -d "$XDG_DATA_HOME/varnholt" ] || { echo "no saves in the data folder"; exit 1; }
 "$game" --check-assets | grep -q "check-assets: [0-9]* assets, 0 faults"

@@ -12,10 +12,10 @@
 #include "engine/system/url_opener.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
-#include "game/setup/GameTypes.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/setup/GameTypes.h"
 #include "game/world/BattleLaunch.h"
 #include "tests/support/log_capture.h"
 

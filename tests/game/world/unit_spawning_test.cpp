@@ -8,8 +8,8 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "game/app/AssetKinds.h"
-#include "game/setup/GameTypes.h"
 #include "game/defs/DefinitionTypes.h"
+#include "game/setup/GameTypes.h"
 #include "game/world/units/ScreenWorldUnitController.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
@@ -23,15 +23,16 @@ namespace {
 class UnitSpawning : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterAssetKinds();
-        RegisterGameTypes();
         LoadAllDefinitionTables();
         ASSERT_TRUE(catalogue.LoadScene("PlunderCoveContent", engine::LoadSceneMode::Additive, true)
-                        .valid());
+                        .valid())
+            << (log.lines.empty() ? "" : log.lines.back().text);
         units = world.FindObjectOfType<ScreenWorldUnitController>();
         ASSERT_NE(units, nullptr);
-        units->playerCreatedEvent.Subscribe([this](WorldUnitUser*) { events.push_back("created"); });
-        units->playerRemovedEvent.Subscribe([this](WorldUnitUser*) { events.push_back("removed"); });
+        units->playerCreatedEvent.Subscribe(
+            [this](WorldUnitUser*) { events.push_back("created"); });
+        units->playerRemovedEvent.Subscribe(
+            [this](WorldUnitUser*) { events.push_back("removed"); });
         units->playerKilledEvent.Subscribe([this](WorldUnitUser*) { events.push_back("killed"); });
     }
     static std::vector<UserInfo> Users(int n) {
@@ -46,6 +47,8 @@ protected:
     }
 
     test::LogCapture log;
+    // Before the catalogue reads its index.
+    bool registered = (RegisterAssetKinds(), RegisterGameTypes(), true);
     engine::World world;
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
     engine::FrameLoop loop{world, engine::FrameLoop::Clock::Simulated};
@@ -65,8 +68,8 @@ TEST_F(UnitSpawning, UsersBeyondTheSpawnPointsGetNoShip) {
 TEST_F(UnitSpawning, EscortsSinkWithTheirLeaderEachDepleted) {
     std::vector<WorldUnitNpcSpawnPoint*> group;
     for (WorldUnitNpcSpawnPoint* point : units->npcSpawnPoints())
-        if (point->unitInfo() && (point->unitInfo()->id() == "NpcWarlord" ||
-                                  point->parentSpawnPoint()))
+        if (point->unitInfo() &&
+            (point->unitInfo()->id() == "NpcWarlord" || point->parentSpawnPoint()))
             group.push_back(point);
     ASSERT_EQ(group.size(), 3u);
     int depleted = 0, killed = 0;
