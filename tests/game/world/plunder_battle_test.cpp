@@ -1,6 +1,7 @@
 // A plunder battle through the real root scene, loading chain and frame loop, on the shipped
 // arena with a battle definition of the test's own: how it ends, and the player's sinking.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -88,7 +89,9 @@ protected:
     test::LogCapture log;
     // Before the catalogue reads its index.
     bool registered = (RegisterAssetKinds(), RegisterGameTypes(), true);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "varnholt_plunder_test";
+    // One folder per process: the cases run side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("varnholt_plunder_test_" + std::to_string(::getpid()));
     BattlePlunderInfo battle;
     std::vector<std::string> events;  // outlives the world, whose end removes the ships
     engine::World world;
@@ -99,6 +102,7 @@ protected:
 };
 
 struct EndCase {
+    const char* name;
     const char* endCondition;
     int gems;                // collected at once, before the countdown of 1 second runs out
     Status afterCollecting;  // and then
@@ -124,14 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, PlunderBattleEnd,
     ::testing::Values(
         // The third gem jumps past the last star.
-        EndCase{R"(["CollectedAllStars"])", 3, Status::Ended, Status::Ended},
-        EndCase{R"(["CollectedAllStars"])", 2, Status::Playing, Status::Playing},
-        EndCase{R"(["CountdownTimerExpired"])", 3, Status::Playing, Status::Ended},
-        EndCase{R"(["CollectedAllStars", "CountdownTimerExpired"])", 3, Status::Ended,
+        EndCase{"StarsPassedAtOnce", R"(["CollectedAllStars"])", 3, Status::Ended, Status::Ended},
+        EndCase{"StarsOnlyCountdownDoesNothing", R"(["CollectedAllStars"])", 2, Status::Playing,
+                Status::Playing},
+        EndCase{"CountdownOnlyStarsDoNothing", R"(["CountdownTimerExpired"])", 3, Status::Playing,
                 Status::Ended},
-        EndCase{R"(["CollectedAllStars", "CountdownTimerExpired"])", 0, Status::Playing,
-                Status::Ended},
-        EndCase{"[]", 3, Status::Playing, Status::Playing}));
+        EndCase{"BothStarsFirst", R"(["CollectedAllStars", "CountdownTimerExpired"])", 3,
+                Status::Ended, Status::Ended},
+        EndCase{"BothCountdownFirst", R"(["CollectedAllStars", "CountdownTimerExpired"])", 0,
+                Status::Playing, Status::Ended},
+        EndCase{"Neither", "[]", 3, Status::Playing, Status::Playing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlunderBattle, NoCountdownIsHiddenAndNeverExpires) {
     Start(R"(["CountdownTimerExpired"])", 0);
