@@ -1,5 +1,6 @@
 #include "game/world/weapons/WorldUnitAttackTriggerProjectile.h"
 
+#include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
 

@@ -2,7 +2,7 @@
 // the authored speed. The shot does not take on the ship's velocity.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/transform_ref.h"
 #include "game/defs/UnitStatValues.h"
 #include "game/world/weapons/WorldUnitAttackTrigger.h"
 
