@@ -6,6 +6,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_reflection.h"
 #include "engine/render/render_types.h"
+#include "engine/timeline/timeline_types.h"
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/ui_types.h"
 #include "game/defs/DefinitionTypes.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterNavTypes();
+    engine::RegisterTimelineTypes();
     RegisterPlatformTypes();
     RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);

@@ -1,0 +1,19 @@
+// The one rule for a hit: a ship of another group with hit points left takes the damage.
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/world/ai/UnitTargetGroup.h"
+
+namespace varnholt {
+
+class UnitDamageValues;
+class WorldUnitBaseTarget;
+
+class WorldUnitAttack {
+public:
+    // False, and nothing happens, for the own group's ships and for ships already at 0.
+    static bool TryApplyDamage(eUnitTargetGroup ownTargetGroup, WorldUnitBaseTarget& target,
+                               const UnitDamageValues& damageValues, engine::Vector3 hitPosition);
+};
+
+}  // namespace varnholt
