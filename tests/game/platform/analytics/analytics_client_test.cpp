@@ -30,16 +30,26 @@ TEST_F(AnalyticsTest, TheOutboxSurvivesKillsMidWriteWithEveryLineReadable) {
     // Properties long enough that one line spans several pages of the file.
     AnalyticProperties big = {{"Dialogue Line Id", std::string(20000, 'w')},
                               {"Display Duration", 1.25}};
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 24; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             AnalyticsClient client(1 << 22);
             client.Initialize("k");
+            client.LogEvent("Dialogue Line Complete", big);
+            char one = 1;
+            if (write(ready[1], &one, 1) != 1) _exit(1);
             for (long i = 0; i < 1'000'000; ++i) client.LogEvent("Dialogue Line Complete", big);
             _exit(0);
         }
-        usleep(2000 + 1500 * round);
+        // Killed while it writes: some time after its first line, a different time each round.
+        char one = 0;
+        ASSERT_EQ(read(ready[0], &one, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        usleep(200 * round);
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
