@@ -139,13 +139,18 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(world, display->clock());
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
-    display->focusChangedEvent.Subscribe([&world](bool gained) {
+    bool hasFocus = true;
+    display->focusChangedEvent.Subscribe([&world, &hasFocus](bool gained) {
+        hasFocus = gained;
         if (App* app = world.FindObjectOfType<App>()) app->OnApplicationFocus(gained);
     });
     PlatformController::SetScreenCapture([&display](const std::string& path) {
         if (!display->CaptureToFile(path)) engine::Log::Warning("Screen capture failed: " + path);
     });
     int exitCode = loop.Run();
+    // Leaving the game takes its focus away, as on a phone: the play reminder is queued.
+    if (hasFocus)
+        if (App* app = world.FindObjectOfType<App>()) app->OnApplicationFocus(false);
     PlatformController::SetScreenCapture(nullptr);
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     if (engine::Log::fileFailed() && exitCode == 0) exitCode = 1;

@@ -15,6 +15,8 @@ public:
     static const std::string kPolicyUrl;
     // The players' chat-group invitation link: a build setting (VARNHOLT_DISCORD_URL).
     static const std::string kDiscordUrl;
+    // A development build (the test build) rather than the player's build.
+    static bool IsDevelopmentBuild();
 
     // "{0:C}"/"{0:C0}" or "{0:N}"/"{0:N0}" in English; for None (or an empty result) the
     // warning "Value is not bound to a culture" goes to the platform log and the plain digits

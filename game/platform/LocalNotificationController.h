@@ -1,13 +1,15 @@
-// The game-facing local-notification service. This desktop build has no notification service
-// to hand reminders to, so the operations keep the pending reminder and log what they would
-// ask of one; nothing is shown.
+// The game-facing local-notification service: sends notifications on the game's two channels
+// through its manager, queues a play reminder whenever the game loses focus and takes shown
+// notifications away when it comes back.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/assets/fwd.h"
 #include "engine/core/component.h"
+#include "game/platform/notifications/LocalNotificationsManager.h"
 
 namespace varnholt {
 
@@ -15,22 +17,37 @@ class LocalNotificationController : public engine::Component {
 public:
     static inline const std::string kDefaultChannelId = "game_channel0";
     static inline const std::string kReminderChannelId = "reminder_channel1";
-    static constexpr int kPlayerInactiveId = 1;
     static constexpr double kPlayReminderDelaySeconds = 24 * 60 * 60;
 
     void DoApplicationFocus(bool hasFocus);
+    std::shared_ptr<PendingNotification> SendNotification(
+        const std::string& title, const std::string& body, LocalDateTime deliveryTime,
+        std::optional<int> id = std::nullopt, std::optional<int> badgeNumber = std::nullopt,
+        bool reschedule = false, const std::string& channelId = "",
+        const std::string& smallIcon = "icon_small", const std::string& largeIcon = "icon_large",
+        bool overwrite = false);
     // Replaces any pending play reminder (id 1) with one due in 24 hours.
     void SchedulePlayReminder();
     void DismissAllNotifications();
+    void CancelPendingNotificationItem(int notificationId);
+    void CancelPendingNotificationItem(const PendingNotification& itemToCancel);
 
-    bool hasFocus() const { return _hasFocus; }
-    bool isPlayReminderPending() const { return _playReminderPending; }
+    LocalNotificationsManager* manager() const { return _manager.get(); }
 
     static void Reflect(engine::Reflector<LocalNotificationController>& r);
 
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
-    bool _hasFocus = true;
-    bool _playReminderPending = false;
+    void OnDelivered(const std::shared_ptr<PendingNotification>& pending);
+    void OnExpired(const std::shared_ptr<PendingNotification>& pending);
+
+    engine::Ref<LocalNotificationsManager> _manager;
+    engine::SubscriptionId _deliveredSubscription = 0;
+    engine::SubscriptionId _expiredSubscription = 0;
 };
 
 }  // namespace varnholt

@@ -8,6 +8,7 @@
 namespace varnholt {
 
 void RegisterPlatformTypes() {
+    engine::RegisterType<LocalNotificationsManager>();
     engine::RegisterType<LocalNotificationController>();
     engine::RegisterType<UIInputJoystick>();
     engine::RegisterType<UIInputJoystickCanvas>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/app/AppDefs.h"
 
 namespace varnholt {
 
@@ -21,11 +22,7 @@ void SaveDataController::SetDebugModeQuery(std::function<bool()> isDebugOn) {
 
 bool SaveDataController::IsDebugOn() {
     if (DebugModeQuery()) return DebugModeQuery()();
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return AppDefs::IsDevelopmentBuild();
 }
 
 void SaveDataController::OnEnable() {

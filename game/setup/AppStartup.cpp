@@ -69,6 +69,7 @@ void App::Update() {
 }
 
 void App::OnApplicationFocus(bool hasFocus) {
+    if (AnalyticsController* analytics = _analytics.get()) analytics->OnApplicationFocus(hasFocus);
     LocalNotificationController* notifications = _localNotificationController.get();
     if (!notifications) return;
     if (hasFocus)

@@ -13,7 +13,11 @@ seeded-runs-repeat)
         run --headless --autoplay --frames 300 --seed 9 --data-dir "$d" >/dev/null 2>&1 || fail "run $d"
     done
     [ "$(ls a | grep -c '\.dat$')" -ge 5 ] || fail "not every record was written: $(ls a)"
-    diff -r a b || fail "two runs with the same seed left different save files"
+    # The save files; the records beside them carry the time they were made.
+    [ "$(cd a && ls *.dat*)" = "$(cd b && ls *.dat*)" ] || fail "two runs left different files"
+    for f in $(cd a && ls *.dat*); do
+        cmp -s "a/$f" "b/$f" || fail "two runs with the same seed left different save files"
+    done
     for d in c e; do run --headless --frames 60 --data-dir "$d" >/dev/null 2>&1 || fail "run $d"; done
     [ -f c/User.dat ] && [ -f e/User.dat ] || fail "no user record written"
     cmp -s c/User.dat e/User.dat && fail "two unseeded runs made the same user"

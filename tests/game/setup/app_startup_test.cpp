@@ -16,6 +16,7 @@
 #include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/platform/input/InputController.h"
+#include "game/platform/notifications/LocalNotificationsManager.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenDefs.h"
@@ -83,15 +84,21 @@ TEST_F(AppStartupTest, FocusChangesReachTheNotificationService) {
     engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
     ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
     App* app = App::platform()->GetComponent<App>();
+    LocalNotificationsManager* manager = App::localNotificationController()->manager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Mode(), OperatingMode::Queue);
     app->OnApplicationFocus(false);
     app->OnApplicationFocus(false);
-    EXPECT_TRUE(App::localNotificationController()->isPlayReminderPending());
-    EXPECT_FALSE(App::localNotificationController()->hasFocus());
     // Losing focus twice keeps one reminder: the second replaces the first.
-    EXPECT_TRUE(log.Contains("CancelNotification(1)"));
+    ASSERT_EQ(manager->pendingNotifications().size(), 1u);
+    EXPECT_EQ(manager->pendingNotifications()[0]->notification->id(), 1);
+    // Version and count, then one record: id, title, body, no subtitle, channel, badge, time.
+    EXPECT_EQ(std::filesystem::file_size(dir / "notifications.bin"),
+              5u + (1 + 4) + (1 + 16) + (1 + 57) + 1 + (1 + 13) + (1 + 4) + 8);
     app->OnApplicationFocus(true);
-    EXPECT_TRUE(log.Contains("DismissAllNotifications()"));
-    EXPECT_TRUE(App::localNotificationController()->hasFocus());
+    // Back in the game: the reminder is read back and stays pending until replaced.
+    ASSERT_EQ(manager->pendingNotifications().size(), 1u);
+    EXPECT_EQ(manager->pendingNotifications()[0]->notification->title(), "Battle awaits...");
 }
 
 TEST_F(AppStartupTest, TheNotificationServiceIsGivenBackWhenTheApplicationEnds) {
