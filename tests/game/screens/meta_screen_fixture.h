@@ -9,10 +9,13 @@
 #include <string>
 
 #include "engine/assets/catalogue.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/input_system.h"
+#include "engine/system/content_root.h"
 #include "engine/system/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -41,6 +44,11 @@ protected:
         RegisterAssetKinds();
         RegisterGameTypes();
         world = std::make_unique<engine::World>();
+        // Sound rendered offline, so the sound service has its mixer as on a device.
+        engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
+        audio = std::make_unique<engine::AudioEngine>(
+            std::make_unique<engine::OfflineAudioBackend>(48000, true));
+        audio->AttachTo(*world);
         engine::InputSystem::AttachTo(*world);
         engine::AttachPointerInput();
         catalogue = std::make_unique<engine::AssetCatalogue>(VARNHOLT_ASSETS_DIR);
@@ -57,6 +65,7 @@ protected:
         loop.reset();
         catalogue.reset();
         world.reset();
+        audio.reset();
         engine::InputSystem::Reset();
         engine::ui::EventSystem::Reset();
         std::filesystem::remove_all(_dir);
@@ -92,6 +101,7 @@ protected:
 
     test::LogCapture log;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::AudioEngine> audio;
     std::unique_ptr<engine::AssetCatalogue> catalogue;
     std::unique_ptr<engine::FrameLoop> loop;
     std::unique_ptr<engine::InputDriver> driver;
