@@ -1,5 +1,6 @@
-// The real application from its root scene, brought to the hub through the first start, with
-// a finger that presses buttons by touches injected the way the window delivers them.
+// The real application from its root scene, held at the first start's policy screen (the
+// screen the overlays open over), with a finger that presses buttons by touches injected the
+// way the window delivers them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
 #include "game/screens/ScreenController.h"
-#include "game/screens/policy/ScreenPolicy.h"
 #include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
 
@@ -58,8 +58,6 @@ protected:
             nullptr, static_cast<int>(engine::ui::Canvas::screenSize().x),
             static_cast<int>(engine::ui::Canvas::screenSize().y));
         ASSERT_TRUE(WaitForActive(eScreenType::Policy));
-        Press(static_cast<ScreenPolicy*>(App::screen()->GetCurrentScreen())->acceptButton());
-        ASSERT_TRUE(WaitForActive(eScreenType::Hub));
     }
     void TearDown() override {
         loop.reset();
@@ -71,8 +69,16 @@ protected:
         std::filesystem::remove_all(_dir);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop->RunFrame();
+    // Opens the screen over the current one, which is cached meanwhile.
+    ScreenBase* Open(eScreenType type, std::shared_ptr<IScreenInitialiseData> data = nullptr) {
+        App::screen()->QueueActivation(type, {}, std::move(data), nullptr, nullptr,
+                                       eScreenActivationTransitionType::CacheCurrent);
+        return WaitForActive(type) ? App::screen()->GetCurrentScreen() : nullptr;
+    }
+    // The screen closed and unloaded, and the policy screen back in charge.
+    bool ClosedToPolicy(eScreenType closed) {
+        return WaitForActive(eScreenType::Policy) && App::screen()->screens().size() == 2u &&
+               !App::screen()->IsScreenInHierarchy(closed);
     }
     // Runs frames until a screen of the type is on top, active and taking input.
     bool WaitForActive(eScreenType type, int maxFrames = 600) {

@@ -1,4 +1,5 @@
-// The generic popup over the hub, pressed through injected touches in the real frame loop.
+// The generic popup over the current screen, pressed through injected touches in the real frame
+// loop.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,10 @@ protected:
         data->titleId = "GenericPopupSelectableComingSoonTitle";
         data->descriptionId = "GenericPopupSelectableComingSoonDescription";
         data->buttonTitleIds = std::move(buttonIds);
-        App::screen()->QueueActivation(eScreenType::GenericPopup, {}, data, nullptr, nullptr,
-                                       eScreenActivationTransitionType::CacheCurrent);
-        if (!WaitForActive(eScreenType::GenericPopup)) return nullptr;
-        return static_cast<ScreenGenericPopup*>(App::screen()->GetCurrentScreen());
+        return static_cast<ScreenGenericPopup*>(
+            MetaScreenFixture::Open(eScreenType::GenericPopup, data));
     }
-    // Back on the hub with the popup unloaded.
-    bool ClosedToHub() {
-        return WaitForActive(eScreenType::Hub) && App::screen()->screens().size() == 1u &&
-               !App::screen()->IsScreenInHierarchy(eScreenType::GenericPopup);
-    }
+    bool Closed() { return ClosedToPolicy(eScreenType::GenericPopup); }
     static std::string Label(engine::ui::Button* button) {
         return button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->text();
     }
@@ -46,7 +41,7 @@ TEST_F(ScreenGenericPopupTest, NoButtonIdsShowNoActionButtonAndClosingReportsMin
     EXPECT_TRUE(popup->actionButtons().empty());
     Press(popup->closeButton());
     EXPECT_EQ(reported, std::vector<int>{ScreenGenericPopup::kCloseButtonIndex});
-    EXPECT_TRUE(ClosedToHub());
+    EXPECT_TRUE(Closed());
     EXPECT_EQ(reported.size(), 1u);
 }
 
@@ -73,7 +68,7 @@ TEST_F(ScreenGenericPopupTest, ThreeButtonsInOrderAndTheThirdReportsTwo) {
     EXPECT_EQ(ui->backgroundColorOverlay()->transform().GetSiblingIndex(), 0);
     Press(popup->actionButtons()[2].get());
     EXPECT_EQ(reported, std::vector<int>{2});
-    EXPECT_TRUE(ClosedToHub());
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(ScreenGenericPopupTest, WithoutACallbackAButtonClosesSilently) {
@@ -81,7 +76,7 @@ TEST_F(ScreenGenericPopupTest, WithoutACallbackAButtonClosesSilently) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->actionButtons().size(), 1u);
     Press(popup->actionButtons()[0].get());
-    EXPECT_TRUE(ClosedToHub());
+    EXPECT_TRUE(Closed());
     EXPECT_TRUE(reported.empty());
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }

@@ -1,4 +1,5 @@
-// The settings screen over the hub, pressed through injected touches in the real frame loop.
+// The settings screen over the current screen, pressed through injected touches in the real frame
+// loop.
 #include "engine/audio/audio_mixer.h"
 #include "engine/system/url_opener.h"
 #include "game/platform/audio/AudioController.h"
@@ -13,10 +14,7 @@ namespace {
 class ScreenSettingsTest : public testing::MetaScreenFixture {
 protected:
     ScreenSettings* Open() {
-        App::screen()->QueueActivation(eScreenType::Settings, {}, nullptr, nullptr, nullptr,
-                                       eScreenActivationTransitionType::CacheCurrent);
-        if (!WaitForActive(eScreenType::Settings)) return nullptr;
-        return static_cast<ScreenSettings*>(App::screen()->GetCurrentScreen());
+        return static_cast<ScreenSettings*>(MetaScreenFixture::Open(eScreenType::Settings));
     }
     static float MixerValue(const char* name) {
         float value = 1;
@@ -75,8 +73,7 @@ TEST_F(ScreenSettingsTest, TheSoundtrackToggleAndTheCloseButton) {
     EXPECT_EQ(App::screen()->GetCurrentScreen(), settings);
 
     Press(settings->closeButton());
-    EXPECT_TRUE(WaitForActive(eScreenType::Hub));
-    EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Settings));
+    EXPECT_TRUE(ClosedToPolicy(eScreenType::Settings));
 }
 
 }  // namespace
