@@ -31,6 +31,8 @@ void ScreenBaseUI::CreateBackgroundColorOverlay(engine::Color color, float alpha
         engine::Transform* parent = _backgroundTrans ? _backgroundTrans.get() : &transform();
         engine::GameObject* go = gameObject()->world().CreateGameObject("FadeOverlay", parent);
         go->AddComponent<engine::ui::RectTransform>();
+        // First child: drawn, and hit, beneath the content even when both share one parent.
+        go->transform().SetAsFirstSibling();
         _backgroundColorOverlay = go->AddComponent<ColorOverlayUI>();
     }
     _backgroundColorOverlay->SetColor(color);

@@ -10,6 +10,8 @@
 #include "game/screens/appLoading/ScreenAppLoading.h"
 #include "game/screens/hub/ScreenHub.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/settings/ScreenSettings.h"
 
 namespace varnholt {
 
@@ -26,6 +28,8 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
     engine::RegisterType<ScreenHub>();
+    engine::RegisterType<ScreenGenericPopup>();
+    engine::RegisterType<ScreenSettings>();
 }
 
 }  // namespace varnholt

@@ -1,0 +1,71 @@
+// A message box over the current screen: a title, a description and any number of action
+// buttons, all from the general text table. It reports the pressed button's index (-1 for the
+// close button) to the caller's callback and closes itself. The authored screen holds one
+// action button, made from the action button template; each further action gets a new
+// instance of that template beside it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/defs/TextDefs.h"
+#include "game/screens/ScreenBase.h"
+
+namespace varnholt {
+
+class ScreenGenericPopupInitialiseData : public IScreenInitialiseData {
+public:
+    std::function<void(int)> callback;
+    eTextGeneral textGeneralType = eTextGeneral::None;
+    std::string titleId;
+    std::string descriptionId;
+    std::vector<std::string> buttonTitleIds;
+};
+
+class ScreenGenericPopup : public ScreenBase {
+public:
+    static constexpr int kCloseButtonIndex = -1;
+    // Gap between two action buttons, in canvas units.
+    static constexpr float kActionButtonSpacing = 40;
+
+    eScreenType screenType() const override { return eScreenType::GenericPopup; }
+    void SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData) override;
+
+    void UICloseButtonPressedHandler();
+    void UIActionButtonPressedHandler(engine::ui::Button* button);
+
+    engine::ui::Text* titleText() const { return _titleText.get(); }
+    engine::ui::Text* descriptionText() const { return _descriptionText.get(); }
+    engine::ui::Button* closeButton() const { return _closeButton.get(); }
+    const std::vector<engine::Ref<engine::ui::Button>>& actionButtons() const {
+        return _actionButtons;
+    }
+
+    static void Reflect(engine::Reflector<ScreenGenericPopup>& r);
+
+protected:
+    void ActivatePre() override;
+    engine::Task<void> Load() override;
+
+private:
+    engine::ui::Button* AddActionButton();
+    void LayOutActionButtons();
+    void Close(int index);
+
+    std::shared_ptr<ScreenGenericPopupInitialiseData> _initialiseData;
+    engine::Ref<engine::ui::Text> _titleText;
+    engine::Ref<engine::ui::Text> _descriptionText;
+    engine::Ref<engine::ui::Button> _closeButton;
+    engine::Ref<engine::ui::Button> _actionButtonTemplate;
+    engine::AssetReference _actionButtonReference;
+    std::vector<engine::Ref<engine::ui::Button>> _actionButtons;
+    bool _isClosing = false;
+};
+
+}  // namespace varnholt
