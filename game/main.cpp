@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     // Leaving the game takes its focus away, as on a phone: the play reminder is queued.
     if (hasFocus)
         if (App* app = world.FindObjectOfType<App>()) app->OnApplicationFocus(false);
+    if (autoPlayer) std::printf("%s\n", autoPlayer->Summary().c_str());
     PlatformController::SetScreenCapture(nullptr);
     if (!display->Finish() && exitCode == 0) exitCode = 1;
     if (engine::Log::fileFailed() && exitCode == 0) exitCode = 1;

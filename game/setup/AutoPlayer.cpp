@@ -10,6 +10,7 @@
 #include "game/app/DebugLoggerChannels.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/world/ScreenWorldPlunder.h"
 
 namespace varnholt {
 
@@ -42,13 +43,15 @@ void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
 }
 
 void AutoPlayer::EndOfFrameHandler() {
+    ScreenController* screens = App::screen();
+    _sailor.Steer(screens ? dynamic_cast<ScreenWorldPlunder*>(screens->GetCurrentScreen())
+                          : nullptr);
     if (_fingerDown) {
         _driver.TouchUp(0);
         _fingerDown = false;
         return;
     }
     if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
-    ScreenController* screens = App::screen();
     auto* policy = screens ? dynamic_cast<ScreenPolicy*>(screens->GetCurrentScreen()) : nullptr;
     if (!policy || policy->status() != eScreenStatus::Active || !policy->isInputEnabled()) return;
     engine::Vector2 pixel;

@@ -1,12 +1,13 @@
 // The automatic player: presses through the screens as a person would, by touches injected
 // through the same path as the window's (a finger down on a button's centre, up in the next
-// frame). Today it knows the policy screen's accept button; battles join later.
+// frame). It knows the policy screen's accept button, and sails the player's ship in battle.
 #pragma once
 
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/input/input_driver.h"
+#include "game/setup/AutoSailor.h"
 
 namespace engine {
 class World;
@@ -20,6 +21,8 @@ public:
     AutoPlayer(const AutoPlayer&) = delete;
 
     int pressCount() const { return _pressCount; }
+    // The run's one summary line, "autoplay: frames=F battles=B ...".
+    std::string Summary() const { return "autoplay: " + _sailor.Summary(); }
 
 private:
     void EndOfFrameHandler();
@@ -27,6 +30,7 @@ private:
 
     engine::World& _world;
     engine::InputDriver _driver;
+    AutoSailor _sailor;
     engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;
     int _pressCount = 0;

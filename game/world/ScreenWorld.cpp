@@ -13,6 +13,7 @@
 #include "game/world/hud/ScreenWorldUIRespawning.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/units/ScreenWorldUnitController.h"
+#include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitUser.h"
 
 namespace varnholt {
@@ -126,7 +127,9 @@ void ScreenWorld::SetFollowCameraTarget(engine::GameObject* target) {
 void ScreenWorld::UnitControllerPlayerCreatedHandler(WorldUnitUser* playerUnit) {
     if (ScreenWorldUIInput* input = uiInput()) input->SetSpecialFill(playerUnit->specialCharge());
     if (ScreenWorldUIRespawning* banner = uiRespawning()) banner->Hide();
-    SetFollowCameraTarget(playerUnit->gameObject());
+    // The hull is what sails; the ship's root stays where it was made.
+    WorldUnitBase* hull = playerUnit->Base();
+    SetFollowCameraTarget(hull ? hull->gameObject() : playerUnit->gameObject());
 }
 
 void ScreenWorld::UnitControllerPlayerRemovedHandler(WorldUnitUser*) {

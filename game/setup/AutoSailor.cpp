@@ -1,0 +1,61 @@
+#include "game/setup/AutoSailor.h"
+
+#include <limits>
+
+#include "game/world/BattlePlunderData.h"
+#include "game/world/ScreenWorldPlunder.h"
+#include "game/world/units/ScreenWorldUnitController.h"
+#include "game/world/units/WorldUnitNpc.h"
+#include "game/world/units/WorldUnitUser.h"
+
+namespace varnholt {
+
+void AutoSailor::Join(ScreenWorldPlunder* world) {
+    _world = world;
+    ++_battles;
+    if (!_horizontal.registered()) {
+        engine::VirtualInput::Register(_horizontal);
+        engine::VirtualInput::Register(_vertical);
+    }
+    ScreenWorldUnitController* units = world->unitController();
+    if (!units) return;
+    _npcKilled = {units->npcKilledEvent, [this](WorldUnitNpc*) { ++_sunk; }};
+    _playerKilled = {units->playerKilledEvent, [this](WorldUnitUser*) { ++_deaths; }};
+}
+
+void AutoSailor::Steer(ScreenWorldPlunder* world) {
+    ++_frames;
+    if (!world || world->worldStatus() == eScreenWorldStatus::None) return;
+    if (_world.get() != world) Join(world);
+    BattlePlunderData* data = world->battleData();
+    ScreenWorldUnitController* units = world->unitController();
+    WorldUnitUser* player = units ? units->playerUnit() : nullptr;
+    if (data && player)
+        if (const BattlePlunderUserScoreData* score =
+                data->GetScoreDataForUser(player->userInfo().id))
+            _score = score->score();
+    engine::Vector3 heading;
+    if (player && world->worldStatus() == eScreenWorldStatus::Playing) {
+        float nearest = std::numeric_limits<float>::max();
+        engine::Vector3 from = player->position();
+        for (WorldUnitNpc* npc : units->npcUnits()) {
+            engine::Vector3 to = npc->position() - from;
+            to.y = 0;
+            if (to.sqrMagnitude() < nearest) {
+                nearest = to.sqrMagnitude();
+                heading = to.normalized();
+            }
+        }
+    }
+    _horizontal.SetValue(heading.x);
+    _vertical.SetValue(heading.z);
+}
+
+std::string AutoSailor::Summary() const {
+    // Shots, specials and items come with the weapons, the specials and the treasure.
+    return "frames=" + std::to_string(_frames) + " battles=" + std::to_string(_battles) +
+           " sunk=" + std::to_string(_sunk) + " deaths=" + std::to_string(_deaths) +
+           " shots=0 specials=0 items=0 score=" + std::to_string(_score);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,40 @@
+// The automatic player's hand on the helm: in a battle it steers the player's ship towards the
+// nearest NPC ship through the named movement axes, holding a stick of its own as the
+// on-screen one would, and counts what happened for the run's summary line.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/input/virtual_input.h"
+#include "game/world/movement/WorldUnitBasePlayerInput.h"
+
+namespace varnholt {
+
+class ScreenWorldPlunder;
+class WorldUnitNpc;
+class WorldUnitUser;
+
+class AutoSailor {
+public:
+    AutoSailor() = default;
+    AutoSailor(const AutoSailor&) = delete;
+
+    // Once a frame, after everything else.
+    void Steer(ScreenWorldPlunder* world);
+    // "frames=F battles=B sunk=K deaths=D shots=S specials=X items=I score=P".
+    std::string Summary() const;
+
+private:
+    void Join(ScreenWorldPlunder* world);
+
+    engine::VirtualAxis _horizontal{WorldUnitBasePlayerInput::kAxisHorizontal};
+    engine::VirtualAxis _vertical{WorldUnitBasePlayerInput::kAxisVertical};
+    engine::Ref<ScreenWorldPlunder> _world;
+    engine::ScopedSubscription<WorldUnitNpc*> _npcKilled;
+    engine::ScopedSubscription<WorldUnitUser*> _playerKilled;
+    long long _frames = 0;
+    int _battles = 0, _sunk = 0, _deaths = 0, _score = 0;
+};
+
+}  // namespace varnholt
