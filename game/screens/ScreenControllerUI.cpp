@@ -13,6 +13,7 @@ void ScreenControllerUI::Awake() {
     if (!_fadeImage) BuildFadeImage();
     // It stays on after a fade back to clear: it must not swallow touches meant for screens.
     if (_fadeImage) _fadeImage->SetRaycastTarget(false);
+    SetFade(engine::Color::black(), 1);
 }
 
 void ScreenControllerUI::BuildFadeImage() {
@@ -62,6 +63,13 @@ void ScreenControllerUI::ClearFade() {
     if (!_fadeImage) return;
     _fadeImage->SetColor(engine::Color::clear());
     _fadeImage->gameObject()->SetActive(false);
+}
+
+float ScreenControllerUI::GetFadeAlpha(engine::Color color) const {
+    if (!_fadeImage || !_fadeImage->gameObject()->activeSelf()) return 0;
+    engine::Color shown = _fadeImage->color();
+    bool sameColor = shown.r == color.r && shown.g == color.g && shown.b == color.b;
+    return sameColor ? shown.a : 0;
 }
 
 void ScreenControllerUI::Reflect(engine::Reflector<ScreenControllerUI>& r) {

@@ -1,5 +1,6 @@
 // The full-screen fade image above every screen, used by the fade transition effect. When the
-// scene authors none, one is built on a canvas of its own that sorts above all others.
+// scene authors none, one is built on a canvas of its own that sorts above all others. It starts
+// opaque black, so the very first frame is covered and the starting screen fades in from it.
 #pragma once
 
 #include "engine/assets/fwd.h"
@@ -20,6 +21,8 @@ public:
     void KillFadeTweens();
     void SetFade(engine::Color color, float startingAlpha);
     void ClearFade();
+    // The opacity at which the image shows `color` now; 0 when it is off or shows another colour.
+    float GetFadeAlpha(engine::Color color) const;
     engine::ui::Image* fadeImage() const { return _fadeImage.get(); }
 
     static void Reflect(engine::Reflector<ScreenControllerUI>& r);

@@ -32,9 +32,12 @@ engine::Task<void> ScreenTransitionEffectFadeTrigger::PlayTransitionEffect(
     ScreenController* controller = App::screen();
     ScreenControllerUI* ui = controller ? controller->ui() : nullptr;
     if (!ui) co_return;
-    if (direction == eScreenElementTransitionDirection::Out)
-        co_await ui->FadeTransition(_color, 0, 1, _duration);
-    else
+    if (direction == eScreenElementTransitionDirection::Out) {
+        // From the cover already shown, in what is left of the time: starting from clear would
+        // flash the screen under it back into view.
+        float from = ui->GetFadeAlpha(_color);
+        co_await ui->FadeTransition(_color, from, 1, _duration * (1 - from));
+    } else
         co_await ui->FadeTransition(_color, 1, 0, _duration);
 }
 

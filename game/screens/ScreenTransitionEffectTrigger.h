@@ -25,7 +25,8 @@ public:
     ScreenTransitionEffectFadeTrigger(engine::Color color, float duration)
         : _color(color), _duration(duration) {}
 
-    // Out fades the display to the colour, In fades back from it.
+    // Out fades the display to the colour, going on from the cover already shown; In fades
+    // back from the full colour.
     engine::Task<void> PlayTransitionEffect(ScreenBase* screen,
                                             eScreenElementTransitionDirection direction) override;
     engine::Color color() const { return _color; }
