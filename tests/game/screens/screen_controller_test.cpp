@@ -139,6 +139,18 @@ TEST_F(ScreenFixture, ASharedElementMovesIntoTheNewScreen) {
     EXPECT_EQ(bar->gameObject()->scene(), settings->gameObject()->scene());
 }
 
+TEST_F(ScreenFixture, TheFadeImageCoversTheDisplayFromItsCreation) {
+    ASSERT_NE(ui->fadeImage(), nullptr);
+    EXPECT_TRUE(ui->fadeImage()->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(ui->GetFadeAlpha(engine::Color::black()), 1.0f);
+    // Another colour, or a cleared image, covers nothing a black fade could go on from.
+    EXPECT_FLOAT_EQ(ui->GetFadeAlpha(engine::Color::white()), 0.0f);
+    ui->SetFade(engine::Color::black(), 0.4f);
+    EXPECT_FLOAT_EQ(ui->GetFadeAlpha(engine::Color::black()), 0.4f);
+    ui->ClearFade();
+    EXPECT_FLOAT_EQ(ui->GetFadeAlpha(engine::Color::black()), 0.0f);
+}
+
 TEST_F(ScreenFixture, AFadeOutLeavesTheFadeImageFullyColoured) {
     Frames(15);
     // Without the registry the trigger has no controller; the controller's UI fades directly.
