@@ -7,10 +7,11 @@
 #include "game/world/ScreenWorldPlunder.h"
 #include "game/world/ai/WorldAiTypes.h"
 #include "game/world/hud/HudTypes.h"
-#include "game/world/items/ItemTypes.h"
+#include "game/world/items/WorldItemsTypes.h"
 #include "game/world/movement/WorldMovementTypes.h"
 #include "game/world/specials/WorldSpecialsTypes.h"
 #include "game/world/units/UnitTypes.h"
+#include "game/world/vfx/WorldVfxTypes.h"
 
 namespace varnholt {
 
@@ -29,7 +30,8 @@ void RegisterWorldTypes() {
     RegisterWorldAiTypes();
     RegisterWorldSpecialsTypes();
     RegisterUnitTypes();
-    RegisterItemTypes();
+    RegisterWorldItemsTypes();
+    RegisterWorldVfxTypes();
     RegisterHudTypes();
 }
 

@@ -1,4 +1,5 @@
-// Treasure: a chest, a single coin and a pile of coins, all in glinting gold.
+// Treasure: a chest, a single coin, a pile of coins and a gold bar in glinting gold, and a cut
+// gem. Each carries pale highlight facets where the sun catches it.
 #include <cmath>
 
 #include "model_kit.h"
@@ -71,10 +72,55 @@ std::shared_ptr<Mesh> CoinPile() {
     return mesh;
 }
 
+std::shared_ptr<Mesh> GoldBar() {
+    auto mesh = std::make_shared<Mesh>("GoldBar");
+    const Color gold = Hex(0xf2c23c), goldDark = Hex(0xc8941e), glint = Hex(0xfff4c8);
+    // An ingot: a box whose top is smaller than its base, lofted bottom to top.
+    auto rect = [](float y, float hx, float hz) {
+        return std::vector<Vector3>{{-hx, y, -hz}, {hx, y, -hz}, {hx, y, hz}, {-hx, y, hz}};
+    };
+    AddLoft(*mesh, Matrix4x4::identity(), {rect(0, 0.62f, 0.32f), rect(0.34f, 0.48f, 0.2f)}, true,
+            true, gold);
+    // A darker foot and a pale bevel strip along the top edge that reads as a glint.
+    AddBox(*mesh, At({0, 0.02f, 0}), {1.28f, 0.04f, 0.68f}, goldDark);
+    Quad(*mesh, {-0.46f, 0.345f, 0.06f}, {0.46f, 0.345f, 0.06f}, {0.46f, 0.345f, 0.18f},
+         {-0.46f, 0.345f, 0.18f}, {0, 0, 0.1f}, glint);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Gem() {
+    auto mesh = std::make_shared<Mesh>("Gem");
+    const Color deep = Hex(0x1f9e6e), mid = Hex(0x35d49a), glint = Hex(0xd8fff0);
+    // A brilliant cut: a crown of eight facets over a deeper pavilion, sitting on its point.
+    const int n = 8;
+    const float girdle = 0.45f, girdleY = 0.55f, tableR = 0.26f, tableY = 0.8f;
+    const Vector3 culet{0, 0.05f, 0}, centre{0, 0.5f, 0};
+    for (int i = 0; i < n; ++i) {
+        float a0 = 2 * Mathf::kPi * i / n, a1 = 2 * Mathf::kPi * (i + 1) / n;
+        Vector3 g0{std::cos(a0) * girdle, girdleY, std::sin(a0) * girdle};
+        Vector3 g1{std::cos(a1) * girdle, girdleY, std::sin(a1) * girdle};
+        Vector3 t0{std::cos(a0) * tableR, tableY, std::sin(a0) * tableR};
+        Vector3 t1{std::cos(a1) * tableR, tableY, std::sin(a1) * tableR};
+        AddFaceOutward(*mesh, {culet, g0, g1}, centre, i % 2 ? deep : mid);
+        AddFaceOutward(*mesh, {g0, g1, t1, t0}, centre, i % 4 == 1 ? glint : (i % 2 ? mid : deep));
+    }
+    std::vector<Vector3> table;
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * Mathf::kPi * i / n;
+        table.push_back({std::cos(a) * tableR, tableY, std::sin(a) * tableR});
+    }
+    AddFaceOutward(*mesh, table, centre, mid);
+    return mesh;
+}
+
 }  // namespace
 
 std::vector<NamedModel> Treasure() {
-    return {{"chest.glb", Chest()}, {"coin.glb", Coin()}, {"coin_pile.glb", CoinPile()}};
+    return {{"chest.glb", Chest()},
+            {"coin.glb", Coin()},
+            {"coin_pile.glb", CoinPile()},
+            {"gold_bar.glb", GoldBar()},
+            {"gem.glb", Gem()}};
 }
 
 }  // namespace modelgen

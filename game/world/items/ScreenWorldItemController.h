@@ -1,29 +1,73 @@
-// The arena's treasure: it drops items from dispensers and reports each item a user ship
-// gathers. Treasure items are not in the game yet, so nothing is dropped and nothing gathered;
-// the world screen already listens.
+// The arena's treasure: it creates the items (tossed out of a sunk ship's dispenser, or placed
+// by the item spawn points below it), owns them until they are collected or the arena goes,
+// and reports each item a captain's ship gathers with the ship and the item's kind.
 #pragma once
 
-#include "engine/assets/reflection.h"
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/life.h"
+#include "engine/core/math.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}  // namespace engine
 
 namespace varnholt {
 
+class IWorldItemGatherer;
 class ItemDropTableInfo;
 class ItemInfo;
+class WorldItem;
 class WorldItemDispenser;
+class WorldItemSpawnPoint;
 class WorldUnitUser;
 
 class ScreenWorldItemController : public engine::Component {
 public:
+    static void Reflect(engine::Reflector<ScreenWorldItemController>& r);
+
     engine::Event<WorldUnitUser*, const ItemInfo*> itemCollectedEvent;
 
-    // Nothing to drop until treasure items exist.
-    void CreateFromDispenser(WorldItemDispenser*, const ItemDropTableInfo*) {}
+    const std::vector<WorldItemSpawnPoint*>& itemSpawnPoints() const { return _itemSpawnPoints; }
+    int itemCount() const { return static_cast<int>(_items.size()); }
+    std::vector<WorldItem*> items() const;
 
-    static void Reflect(engine::Reflector<ScreenWorldItemController>& r) {
-        r.Name("ScreenWorldItemController");
-    }
+    // Below the controller, Idle, its model turned to `rotation`; null when the kind has no
+    // template.
+    WorldItem* CreateItem(const ItemInfo* itemInfo, engine::Vector3 position,
+                          engine::Quaternion rotation);
+    void RemoveItem(WorldItem* worldItem);
+    void CollectItem(IWorldItemGatherer* gatherer, WorldItem* worldItem);
+    // One item per kind of the table's drop, each tossed to its own random point.
+    void CreateFromDispenser(WorldItemDispenser* dispenser, const ItemDropTableInfo* dropTableInfo);
+    void SetSpawnPointsActive(const std::vector<WorldItemSpawnPoint*>& spawnPoints);
+    void SetSpawnPointsInactive(const std::vector<WorldItemSpawnPoint*>& spawnPoints,
+                                bool isClearOccupied);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct LiveItem {
+        engine::Ref<WorldItem> item;
+        engine::ScopedSubscription<WorldItem*, IWorldItemGatherer*> collect;
+    };
+    struct SpawnPointLinks {
+        engine::ScopedSubscription<WorldItemSpawnPoint*> spawn;
+        engine::ScopedSubscription<WorldItemSpawnPoint*, WorldItem*> despawn;
+    };
+
+    void SpawnPointSpawnHandler(WorldItemSpawnPoint* spawnPoint);
+
+    std::vector<WorldItemSpawnPoint*> _itemSpawnPoints;
+    std::vector<SpawnPointLinks> _spawnPointLinks;
+    std::vector<LiveItem> _items;
 };
 
 }  // namespace varnholt

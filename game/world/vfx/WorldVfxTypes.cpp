@@ -1,0 +1,10 @@
+#include "game/world/vfx/WorldVfxTypes.h"
+
+#include "engine/assets/reflection.h"
+#include "game/world/vfx/TriggerColliderListener.h"
+
+namespace varnholt {
+
+void RegisterWorldVfxTypes() { engine::RegisterType<TriggerColliderListener>(); }
+
+}  // namespace varnholt
