@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -80,9 +81,9 @@ void WorldItem::SetGatheringRange(float radius) {
     if (engine::SphereCollider* range = _gatherCollider.get()) range->SetRadius(radius);
 }
 
-void WorldItem::ColliderGatherEnterHandler(engine::Collider* other) {
-    if (_state == eItemState::Gathering || !GathererOf(other)) return;
-    WorldUnitBaseTarget* target = WorldUnitBaseTarget::FindOfCollider(*other);
+void WorldItem::ColliderGatherEnterHandler(engine::Ref<engine::Collider> other) {
+    if (_state == eItemState::Gathering || !GathererOf(other.get())) return;
+    WorldUnitBaseTarget* target = WorldUnitBaseTarget::Of(*other);
     if (!target) return;
     // A ship with several colliders is one candidate.
     if (std::find(_potentialGatherTargets.begin(), _potentialGatherTargets.end(), target) ==
@@ -90,8 +91,8 @@ void WorldItem::ColliderGatherEnterHandler(engine::Collider* other) {
         _potentialGatherTargets.emplace_back(target);
 }
 
-void WorldItem::ColliderCollectEnterHandler(engine::Collider* other) {
-    if (IWorldItemGatherer* gatherer = GathererOf(other))
+void WorldItem::ColliderCollectEnterHandler(engine::Ref<engine::Collider> other) {
+    if (IWorldItemGatherer* gatherer = GathererOf(other.get()))
         requestCollectEvent.Invoke(this, gatherer);
 }
 

@@ -12,7 +12,8 @@
 
 #include <vector>
 
-#include "engine/assets/reflection.h"
+#include "engine/assets/fwd.h"
+#include "engine/assets/transform_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
@@ -68,8 +69,8 @@ public:
     void SetStateIdle();
     void SetStateGathering();
     void SetGatheringRange(float radius);
-    void ColliderGatherEnterHandler(engine::Collider* other);
-    void ColliderCollectEnterHandler(engine::Collider* other);
+    void ColliderGatherEnterHandler(engine::Ref<engine::Collider> other);
+    void ColliderCollectEnterHandler(engine::Ref<engine::Collider> other);
 
 protected:
     void Awake() override;

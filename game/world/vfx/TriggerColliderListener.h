@@ -4,9 +4,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/life.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
+class Collider;
 template <class T>
 class Reflector;
 }  // namespace engine
@@ -18,11 +20,11 @@ public:
     static void Reflect(engine::Reflector<TriggerColliderListener>& r);
 
     // With the other collider.
-    engine::Event<engine::Collider*> enterEvent;
-    engine::Event<engine::Collider*> exitEvent;
+    engine::Event<engine::Ref<engine::Collider>> enterEvent;
+    engine::Event<engine::Ref<engine::Collider>> exitEvent;
 
-    void OnTriggerEnter(engine::Collider& other) override { enterEvent.Invoke(&other); }
-    void OnTriggerExit(engine::Collider& other) override { exitEvent.Invoke(&other); }
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 };
 
 }  // namespace varnholt
