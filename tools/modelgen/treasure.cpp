@@ -1,5 +1,5 @@
-// Treasure: a chest, a single coin, a pile of coins and a gold bar in glinting gold, and a cut
-// gem. Each carries pale highlight facets where the sun catches it.
+// Treasure: a chest, a single coin, a pile of coins and a stack of gold bars in glinting gold,
+// and a cut gem. Each carries pale highlight facets where the sun catches it.
 #include <cmath>
 
 #include "model_kit.h"
@@ -72,19 +72,27 @@ std::shared_ptr<Mesh> CoinPile() {
     return mesh;
 }
 
-std::shared_ptr<Mesh> GoldBar() {
-    auto mesh = std::make_shared<Mesh>("GoldBar");
+// One ingot, a box whose top is smaller than its base, with a darker foot and a pale bevel strip
+// along the top that reads as a glint.
+void AddIngot(Mesh& mesh, Vector3 at, float yaw) {
     const Color gold = Hex(0xf2c23c), goldDark = Hex(0xc8941e), glint = Hex(0xfff4c8);
-    // An ingot: a box whose top is smaller than its base, lofted bottom to top.
+    Matrix4x4 m = At(at, {0, yaw, 0});
     auto rect = [](float y, float hx, float hz) {
         return std::vector<Vector3>{{-hx, y, -hz}, {hx, y, -hz}, {hx, y, hz}, {-hx, y, hz}};
     };
-    AddLoft(*mesh, Matrix4x4::identity(), {rect(0, 0.62f, 0.32f), rect(0.34f, 0.48f, 0.2f)}, true,
-            true, gold);
-    // A darker foot and a pale bevel strip along the top edge that reads as a glint.
-    AddBox(*mesh, At({0, 0.02f, 0}), {1.28f, 0.04f, 0.68f}, goldDark);
-    Quad(*mesh, {-0.46f, 0.345f, 0.06f}, {0.46f, 0.345f, 0.06f}, {0.46f, 0.345f, 0.18f},
-         {-0.46f, 0.345f, 0.18f}, {0, 0, 0.1f}, glint);
+    AddLoft(mesh, m, {rect(0, 0.62f, 0.32f), rect(0.34f, 0.48f, 0.2f)}, true, true, gold);
+    AddBox(mesh, m * At({0, 0.02f, 0}), {1.28f, 0.04f, 0.68f}, goldDark);
+    auto p = [&](float x, float z) { return m.MultiplyPoint3x4({x, 0.345f, z}); };
+    Quad(mesh, p(-0.46f, 0.06f), p(0.46f, 0.06f), p(0.46f, 0.18f), p(-0.46f, 0.18f),
+         m.MultiplyPoint3x4({0, 0.3f, 0.1f}), glint);
+}
+
+// Three ingots, two side by side and one across them.
+std::shared_ptr<Mesh> GoldBar() {
+    auto mesh = std::make_shared<Mesh>("GoldBar");
+    AddIngot(*mesh, {0, 0, -0.36f}, 0);
+    AddIngot(*mesh, {0, 0, 0.36f}, 0);
+    AddIngot(*mesh, {0, 0.36f, 0}, 90);
     return mesh;
 }
 
@@ -92,7 +100,7 @@ std::shared_ptr<Mesh> Gem() {
     auto mesh = std::make_shared<Mesh>("Gem");
     const Color deep = Hex(0x1f9e6e), mid = Hex(0x35d49a), glint = Hex(0xd8fff0);
     // A brilliant cut: a crown of eight facets over a deeper pavilion, sitting on its point.
-    const int n = 8;
+    const int n = 16;
     const float girdle = 0.45f, girdleY = 0.55f, tableR = 0.26f, tableY = 0.8f;
     const Vector3 culet{0, 0.05f, 0}, centre{0, 0.5f, 0};
     for (int i = 0; i < n; ++i) {
