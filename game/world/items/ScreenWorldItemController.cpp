@@ -10,7 +10,6 @@
 #include "game/defs/ItemDropTableInfo.h"
 #include "game/defs/ItemInfo.h"
 #include "game/platform/audio/AudioController.h"
-#include "game/world/items/IWorldItemGatherer.h"
 #include "game/world/items/WorldItem.h"
 #include "game/world/items/WorldItemDispenser.h"
 #include "game/world/items/WorldItemSpawnPoint.h"
@@ -65,9 +64,9 @@ WorldItem* ScreenWorldItemController::CreateItem(const ItemInfo* itemInfo, Vecto
         itemInfo->worldAssetReference(), position, Quaternion::identity(), &transform());
     if (!item) return nullptr;
     item->SetUp(itemInfo, rotation);
-    _items.push_back({item,
-                      {item->requestCollectEvent,
-                       [this](WorldItem* i, IWorldItemGatherer* g) { CollectItem(g, i); }}});
+    _items.push_back({item, {item->requestCollectEvent, [this](WorldItem* i, WorldUnitUser* u) {
+                                 CollectItem(u, i);
+                             }}});
     return item;
 }
 
@@ -79,12 +78,12 @@ void ScreenWorldItemController::RemoveItem(WorldItem* worldItem) {
     AssetLoader::ReleaseInstantiate(worldItem->gameObject());
 }
 
-void ScreenWorldItemController::CollectItem(IWorldItemGatherer* gatherer, WorldItem* worldItem) {
+void ScreenWorldItemController::CollectItem(WorldUnitUser* userUnit, WorldItem* worldItem) {
     const ItemInfo* info = worldItem->info();
     RemoveItem(worldItem);
     if (AudioController* audio = App::audioController())
         audio->PlaySFX(eAudioSfxName::CollectGoldSfx, eAudioSfxPlayMode::SkipToStart, 1);
-    itemCollectedEvent.Invoke(gatherer ? gatherer->gatheringUnit() : nullptr, info);
+    itemCollectedEvent.Invoke(userUnit, info);
 }
 
 void ScreenWorldItemController::CreateFromDispenser(WorldItemDispenser* dispenser,

@@ -17,7 +17,6 @@ class Reflector;
 
 namespace varnholt {
 
-class IWorldItemGatherer;
 class ItemDropTableInfo;
 class ItemInfo;
 class WorldItem;
@@ -40,7 +39,7 @@ public:
     WorldItem* CreateItem(const ItemInfo* itemInfo, engine::Vector3 position,
                           engine::Quaternion rotation);
     void RemoveItem(WorldItem* worldItem);
-    void CollectItem(IWorldItemGatherer* gatherer, WorldItem* worldItem);
+    void CollectItem(WorldUnitUser* userUnit, WorldItem* worldItem);
     // One item per kind of the table's drop, each tossed to its own random point.
     void CreateFromDispenser(WorldItemDispenser* dispenser, const ItemDropTableInfo* dropTableInfo);
     void SetSpawnPointsActive(const std::vector<WorldItemSpawnPoint*>& spawnPoints);
@@ -56,7 +55,7 @@ protected:
 private:
     struct LiveItem {
         engine::Ref<WorldItem> item;
-        engine::ScopedSubscription<WorldItem*, IWorldItemGatherer*> collect;
+        engine::ScopedSubscription<WorldItem*, WorldUnitUser*> collect;
     };
     struct SpawnPointLinks {
         engine::ScopedSubscription<WorldItemSpawnPoint*> spawn;

@@ -12,16 +12,16 @@
 #include "engine/render/particle_system.h"
 #include "game/app/IListExt.h"
 #include "game/world/ai/WorldUnitBaseTarget.h"
-#include "game/world/items/IWorldItemGatherer.h"
+#include "game/world/units/WorldUnitUser.h"
 
 namespace varnholt {
 
 using engine::Vector3;
 
 namespace {
-IWorldItemGatherer* GathererOf(const engine::Collider* collider) {
-    return collider ? collider->gameObject()->GetComponentInParent<IWorldItemGatherer>(true)
-                    : nullptr;
+// The captain's ship a collider belongs to: its root is above the hull's colliders.
+WorldUnitUser* UserShipOf(const engine::Collider* collider) {
+    return collider ? collider->gameObject()->GetComponentInParent<WorldUnitUser>(true) : nullptr;
 }
 }  // namespace
 
@@ -82,7 +82,7 @@ void WorldItem::SetGatheringRange(float radius) {
 }
 
 void WorldItem::ColliderGatherEnterHandler(engine::Ref<engine::Collider> other) {
-    if (_state == eItemState::Gathering || !GathererOf(other.get())) return;
+    if (_state == eItemState::Gathering || !UserShipOf(other.get())) return;
     WorldUnitBaseTarget* target = WorldUnitBaseTarget::Of(*other);
     if (!target) return;
     // A ship with several colliders is one candidate.
@@ -92,8 +92,7 @@ void WorldItem::ColliderGatherEnterHandler(engine::Ref<engine::Collider> other) 
 }
 
 void WorldItem::ColliderCollectEnterHandler(engine::Ref<engine::Collider> other) {
-    if (IWorldItemGatherer* gatherer = GathererOf(other.get()))
-        requestCollectEvent.Invoke(this, gatherer);
+    if (WorldUnitUser* ship = UserShipOf(other.get())) requestCollectEvent.Invoke(this, ship);
 }
 
 bool WorldItem::HasLiveCandidate() {

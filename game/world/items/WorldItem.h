@@ -1,8 +1,9 @@
 // A treasure item on the sea. It is tossed in a ballistic arc to a point (Dropping), floats
 // and glows there (Idle), and once a captain's ship has come within its gathering volume it
 // homes on the nearest such ship, faster and faster (Gathering), never switching; should that
-// ship sink it hops up and lands where it is. Touching a ship's collider with its smaller
-// collecting volume asks to be collected, in any state.
+// ship sink it hops up and lands where it is. Touching a captain's ship with its smaller
+// collecting volume asks to be collected, in any state. Computer-controlled ships never attract
+// items.
 //
 //   SetStateDropping ──(at or below the sea, falling)──> Idle ──(a ship in range)──> Gathering
 //   Gathering ──(its ship is gone)──> Dropping to its own position
@@ -28,9 +29,9 @@ class SphereCollider;
 
 namespace varnholt {
 
-class IWorldItemGatherer;
 class ItemInfo;
 class WorldUnitBaseTarget;
+class WorldUnitUser;
 
 class WorldItem : public engine::Component {
 public:
@@ -48,7 +49,7 @@ public:
     static constexpr float kIdleBobPeriod = 2.4f;
     static constexpr float kIdleTurnSpeed = 40;
 
-    engine::Event<WorldItem*, IWorldItemGatherer*> requestCollectEvent;
+    engine::Event<WorldItem*, WorldUnitUser*> requestCollectEvent;
     engine::Event<> destroyedEvent;
 
     const ItemInfo* info() const { return _info; }

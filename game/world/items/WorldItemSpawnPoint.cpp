@@ -34,7 +34,7 @@ void WorldItemSpawnPoint::Link(WorldItem* item) {
     item->transform().SetParent(&transform(), true);
     // The controller subscribed when it created the item, so it removes the item first.
     _occupiedCollected = {item->requestCollectEvent,
-                          [this](WorldItem*, IWorldItemGatherer*) { OccupiedCollectedHandler(); }};
+                          [this](WorldItem*, WorldUnitUser*) { OccupiedCollectedHandler(); }};
     _occupiedDestroyed = {item->destroyedEvent, [this] { Unlink(); }};
     if (_spawnDropPositionOffset != engine::Vector3::zero())
         item->SetStateDropping(transform().position() + _spawnDropPositionOffset,

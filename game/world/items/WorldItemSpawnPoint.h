@@ -19,8 +19,8 @@ class Reflector;
 
 namespace varnholt {
 
-class IWorldItemGatherer;
 class WorldItem;
+class WorldUnitUser;
 
 class WorldItemSpawnPoint : public engine::Component {
 public:
@@ -55,7 +55,7 @@ private:
     float _gatheringRange = 15;
 
     engine::Ref<WorldItem> _occupied;
-    engine::ScopedSubscription<WorldItem*, IWorldItemGatherer*> _occupiedCollected;
+    engine::ScopedSubscription<WorldItem*, WorldUnitUser*> _occupiedCollected;
     engine::ScopedSubscription<> _occupiedDestroyed;
     bool _isActive = false;
 };

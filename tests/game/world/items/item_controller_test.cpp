@@ -104,6 +104,7 @@ TEST_F(DropTest, AShipThatPassedThroughTheRangeOfAFallingItemIsHomedOnAsItReache
     ASSERT_EQ(collected.size(), 1u) << "drawn 28 units to the ship and collected";
     EXPECT_LT(took, 2);
     EXPECT_EQ(collected[0], Kind("ItemCoinsItemInfo"));
+    EXPECT_EQ(collectors[0], UserOf(ship));
     EXPECT_EQ(controller->itemCount(), 0);
 }
 
@@ -186,7 +187,7 @@ TEST_F(DropTest, ASpawnPointsItemGlowsOnThePointUntilAShipComesWithinItsRange) {
 
     StepUntil([&] { return depleted > 0; }, 3);
     EXPECT_EQ(depleted, 1);
-    EXPECT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collectors, std::vector<varnholt::WorldUnitUser*>{UserOf(ship)});
     EXPECT_EQ(spawnPoint->occupied(), nullptr);
     EXPECT_EQ(controller->itemCount(), 0);
     Frames(50);
@@ -204,10 +205,12 @@ TEST_F(DropTest, TheLiveCountFollowsCreationRemovalAndOneCollectionPerItem) {
     controller->RemoveItem(controller->items()[0]);
     EXPECT_EQ(controller->itemCount(), 4);
     // Two ships touch the lone item in the same step: it is collected once.
-    Ship({10, 0, 1.5f});
-    Ship({10, 0, -1.5f});
+    engine::GameObject* first = Ship({10, 0, 1.5f});
+    engine::GameObject* second = Ship({10, 0, -1.5f});
     Frames(2);
-    EXPECT_EQ(collected.size(), 1u);
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_TRUE(collectors[0] == UserOf(first) || collectors[0] == UserOf(second));
+    EXPECT_EQ(collected[0], Kind("ItemGemItemInfo"));
     EXPECT_EQ(controller->itemCount(), 3);
     std::vector<WorldItem*> live = controller->items();
     EXPECT_EQ(std::count(live.begin(), live.end(), lone), 0);

@@ -1,6 +1,5 @@
 // The shipped item templates and kinds in a world with real physics, stepped through the frame
-// loop one physics step per frame. Ships are kinematic hulls placed by hand; a captain's ship
-// carries a gatherer, a computer-controlled one does not.
+// loop one physics step per frame. Ships are kinematic hulls placed by hand below their root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "engine/assets/catalogue.h"
-#include "engine/assets/reflection.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
@@ -18,10 +16,11 @@
 #include "game/setup/TypeRegistration.h"
 #include "game/world/ai/WorldAiTypes.h"
 #include "game/world/ai/WorldUnitBaseTarget.h"
-#include "game/world/items/IWorldItemGatherer.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/items/WorldItem.h"
 #include "game/world/items/WorldItemsTypes.h"
+#include "game/world/units/UnitTypes.h"
+#include "game/world/units/WorldUnitUser.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 #include "support/inline_scene.h"
 
@@ -32,12 +31,6 @@ using varnholt::eItemState;
 using varnholt::WorldItem;
 
 inline constexpr float kStep = 0.02f;
-
-class TestItemGatherer : public engine::Component, public varnholt::IWorldItemGatherer {
-public:
-    static void Reflect(engine::Reflector<TestItemGatherer>& r) { r.Name("TestItemGatherer"); }
-    varnholt::WorldUnitUser* gatheringUnit() override { return nullptr; }
-};
 
 inline std::string At(Vector3 p) {
     return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
@@ -52,7 +45,7 @@ struct ItemsTest : ::testing::Test {
         varnholt::RegisterWorldAiTypes();
         varnholt::RegisterWorldItemsTypes();
         varnholt::RegisterWorldVfxTypes();
-        engine::RegisterType<TestItemGatherer>();
+        varnholt::RegisterUnitTypes();
         return true;
     }
 
@@ -62,17 +55,22 @@ struct ItemsTest : ::testing::Test {
         EXPECT_EQ(error, "");
         return roots.empty() ? nullptr : roots[0];
     }
-    // A hull 2 wide and 5 long along z with its target; `gathers` for a captain's ship.
-    engine::GameObject* Ship(Vector3 at, bool gathers = true) {
-        return Build(R"({ "objects": [ { "id": "hull", "position": )" + At(at) +
-                     R"(, "components": [
+    // A captain's ship (or a computer-controlled one): the root above a hull 2 wide and 5
+    // long along z with its target.
+    engine::GameObject* Ship(Vector3 at, bool captains = true) {
+        return Build(R"({ "objects": [ { "id": "unit", "position": )" + At(at) +
+                     R"(, "components": [ { "type": ")" +
+                     (captains ? "WorldUnitUser" : "WorldUnitNpc") + R"(" } ], "children": [
+          { "id": "hull", "components": [
             { "type": "BoxCollider", "size": [2, 1.5, 5] },
             { "type": "Rigidbody", "isKinematic": true, "useGravity": false },
-            { "type": "WorldUnitBaseHealth", "healthValues": { "hp": 10 } })" +
-                     (gathers ? R"(, { "type": "TestItemGatherer" })" : "") + R"( ],
-          "children": [ { "id": "target", "components": [
-            { "type": "WorldUnitBaseTarget", "targetGroup": ")" +
-                     (gathers ? "User" : "Default") + R"(" } ] } ] } ] })");
+            { "type": "WorldUnitBaseHealth", "healthValues": { "hp": 10 } } ],
+            "children": [ { "id": "target", "components": [
+              { "type": "WorldUnitBaseTarget", "targetGroup": ")" +
+                     (captains ? "User" : "Default") + R"(" } ] } ] } ] } ] })");
+    }
+    static varnholt::WorldUnitUser* UserOf(engine::GameObject* ship) {
+        return ship->GetComponent<varnholt::WorldUnitUser>();
     }
     static varnholt::WorldUnitBaseTarget* TargetOf(engine::GameObject* ship) {
         return ship->GetComponentInChildren<varnholt::WorldUnitBaseTarget>();
@@ -85,7 +83,8 @@ struct ItemsTest : ::testing::Test {
             "itemInfo": { "asset": "ItemGemItemInfo" } } ] } ] } ] })");
         auto* controller = root->GetComponent<varnholt::ScreenWorldItemController>();
         controller->itemCollectedEvent.Subscribe(
-            [this](varnholt::WorldUnitUser*, const varnholt::ItemInfo* kind) {
+            [this](varnholt::WorldUnitUser* ship, const varnholt::ItemInfo* kind) {
+                collectors.push_back(ship);
                 collected.push_back(kind);
             });
         return controller;
@@ -112,6 +111,7 @@ struct ItemsTest : ::testing::Test {
     engine::World world;
     engine::PhysicsWorld physics{world};
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
+    std::vector<varnholt::WorldUnitUser*> collectors;
     std::vector<const varnholt::ItemInfo*> collected;
 };
 
