@@ -43,8 +43,8 @@ std::unique_ptr<DesktopNotifier> DesktopNotifier::Connect(const std::string& app
         reason = "the notification library did not start";
         return nullptr;
     }
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocolVersion = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &protocolVersion)) {
         notify_uninit();
         reason = "no notification service on the session bus";
         return nullptr;
@@ -52,7 +52,7 @@ std::unique_ptr<DesktopNotifier> DesktopNotifier::Connect(const std::string& app
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocolVersion);
     return std::unique_ptr<DesktopNotifier>(new DesktopNotifier());
 }
 

@@ -5,11 +5,11 @@
 #include "game/world/BattleDefs.h"
 #include "game/world/ScreenWorldCameraProjectionCentreAlign.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/world/abilities/WorldAbilityTypes.h"
 #include "game/world/ai/WorldAiTypes.h"
 #include "game/world/hud/HudTypes.h"
 #include "game/world/items/WorldItemsTypes.h"
 #include "game/world/movement/WorldMovementTypes.h"
-#include "game/world/specials/WorldSpecialsTypes.h"
 #include "game/world/units/UnitTypes.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 
@@ -28,7 +28,7 @@ void RegisterWorldTypes() {
     engine::RegisterType<UIStarScoreBar>();
     RegisterWorldMovementTypes();
     RegisterWorldAiTypes();
-    RegisterWorldSpecialsTypes();
+    RegisterWorldAbilityTypes();
     RegisterUnitTypes();
     RegisterWorldItemsTypes();
     RegisterWorldVfxTypes();

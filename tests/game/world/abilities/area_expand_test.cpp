@@ -7,8 +7,8 @@
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/ai/ai_fixture.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
-#include "game/world/specials/WorldSpecialsTypes.h"
-#include "game/world/specials/WorldUnitAttackAreaExpand.h"
+#include "game/world/abilities/WorldAbilityTypes.h"
+#include "game/world/abilities/WorldUnitAttackAreaExpand.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 
 namespace ai_test {
@@ -20,7 +20,7 @@ using varnholt::WorldUnitBaseHealth;
 using varnholt::WorldUnitBaseMovement;
 
 TEST_F(AiTest, TheRingHitsEachEnemyShipOnceHoweverManyOfItsCollidersEnter) {
-    varnholt::RegisterWorldSpecialsTypes();
+    varnholt::RegisterWorldAbilityTypes();
     // Two User ships of two colliders each, a Default ship of the ring's own side, and one
     // User ship beyond the ring's reach.
     const std::string secondCollider = R"({ "type": "BoxCollider", "size": [1, 1, 1] })";

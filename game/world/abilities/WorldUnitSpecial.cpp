@@ -1,4 +1,4 @@
-#include "game/world/specials/WorldUnitSpecial.h"
+#include "game/world/abilities/WorldUnitSpecial.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/world/specials/WorldUnitAttackBoost.h"
+#include "game/world/abilities/WorldUnitAttackBoost.h"
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
@@ -11,7 +11,7 @@
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
-#include "game/world/specials/CollisionColliderListener.h"
+#include "game/world/vfx/CollisionColliderListener.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 
 namespace varnholt {

@@ -1,4 +1,4 @@
-#include "game/world/specials/WorldUnitAttackAreaExpand.h"
+#include "game/world/abilities/WorldUnitAttackAreaExpand.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "game/world/ai/ai_fixture.h"
 #include "game/world/movement/WorldUnitBaseMovementPropulsion.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
-#include "game/world/specials/CollisionColliderListener.h"
-#include "game/world/specials/WorldSpecialsTypes.h"
-#include "game/world/specials/WorldUnitAttackBoost.h"
+#include "game/world/vfx/CollisionColliderListener.h"
+#include "game/world/abilities/WorldAbilityTypes.h"
+#include "game/world/abilities/WorldUnitAttackBoost.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 
 namespace ai_test {
@@ -21,7 +21,7 @@ using varnholt::WorldUnitBasePlayerInput;
 using varnholt::WorldUnitBaseTarget;
 
 TEST_F(AiTest, TheBoostRamsWhileInvulnerableAndGivesEverythingBackWhenItEnds) {
-    varnholt::RegisterWorldSpecialsTypes();
+    varnholt::RegisterWorldAbilityTypes();
     engine::GameObject* ship =
         Build(Ship(R"({ "type": "WorldUnitBasePlayerInput" })", {0, 0, -25}));
     engine::GameObject* enemy = Build(Moored({0, 0, -12}));

@@ -1,4 +1,4 @@
-#include "game/world/specials/CollisionColliderListener.h"
+#include "game/world/vfx/CollisionColliderListener.h"
 
 #include "engine/assets/reflection.h"
 

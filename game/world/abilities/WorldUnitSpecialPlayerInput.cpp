@@ -1,4 +1,4 @@
-#include "game/world/specials/WorldUnitSpecialPlayerInput.h"
+#include "game/world/abilities/WorldUnitSpecialPlayerInput.h"
 
 #include "engine/assets/reflection.h"
 #include "engine/input/virtual_input.h"

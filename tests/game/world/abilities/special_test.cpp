@@ -9,9 +9,9 @@
 #include "engine/input/input_driver.h"
 #include "engine/input/input_system.h"
 #include "engine/input/virtual_input.h"
-#include "game/world/specials/WorldSpecialsTypes.h"
-#include "game/world/specials/WorldUnitSpecial.h"
-#include "game/world/specials/WorldUnitSpecialPlayerInput.h"
+#include "game/world/abilities/WorldAbilityTypes.h"
+#include "game/world/abilities/WorldUnitSpecial.h"
+#include "game/world/abilities/WorldUnitSpecialPlayerInput.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct SpecialTest : ::testing::Test {
     SpecialTest() : driver(&world) {
         engine::InputSystem::Reset();
         engine::VirtualInput::Register(button);
-        varnholt::RegisterWorldSpecialsTypes();
+        varnholt::RegisterWorldAbilityTypes();
         engine::Value doc;
         std::string error;
         EXPECT_TRUE(engine::ParseJson(R"({ "objects": [ { "id": "special", "components": [
