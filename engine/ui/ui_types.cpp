@@ -7,6 +7,7 @@
 #include "engine/ui/catalogue_sprites.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite_codecs.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tween_in.h"
 
@@ -64,40 +65,6 @@ struct FieldCodec<ui::Authored<T>> {
         if (!ReadValue(v, out.value, ctx)) return false;
         out.set = true;
         return true;
-    }
-};
-
-// A sprite: the address of a catalogued texture, "" or null for none.
-template <>
-struct FieldCodec<ui::SpriteRef> {
-    static bool Read(const Value& v, ui::SpriteRef& out, ReadContext& ctx) {
-        out.reset();
-        if (v.isNull()) return true;
-        AssetReference ref;
-        if (!ReadValue(v, ref, ctx)) return false;
-        if (ref.empty()) return true;
-        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
-        if (!catalogue) return ctx.Fail("sprite '" + ref.address + "' needs a catalogue");
-        std::string error;
-        out = ui::ResolveSprite(*catalogue, ref.address, &error);
-        return out ? true : ctx.Fail(error);
-    }
-};
-
-// A sprite set: the address of any catalogued file of its folder.
-template <>
-struct FieldCodec<std::shared_ptr<ui::SpriteSet>> {
-    static bool Read(const Value& v, std::shared_ptr<ui::SpriteSet>& out, ReadContext& ctx) {
-        out.reset();
-        if (v.isNull()) return true;
-        AssetReference ref;
-        if (!ReadValue(v, ref, ctx)) return false;
-        if (ref.empty()) return true;
-        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
-        if (!catalogue) return ctx.Fail("sprites '" + ref.address + "' need a catalogue");
-        std::string error;
-        out = ui::ResolveSpriteSet(*catalogue, ref.address, &error);
-        return out ? true : ctx.Fail(error);
     }
 };
 

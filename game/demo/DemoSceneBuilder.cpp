@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/demo/DemoScene.h"
+#include "game/demo/WidgetShowcase.h"
 
 namespace varnholt {
 
@@ -16,7 +17,10 @@ void DemoSceneBuilder::Reflect(engine::Reflector<DemoSceneBuilder>& r) {
     r.Name("DemoSceneBuilder");
 }
 
-void RegisterDemoTypes() { engine::RegisterType<DemoSceneBuilder>(); }
+void RegisterDemoTypes() {
+    engine::RegisterType<DemoSceneBuilder>();
+    engine::RegisterType<WidgetShowcase>();
+}
 
 void DemoSceneBuilder::Awake() {
     // Health bars are drawn through the running display's canvas pass, when there is one.

@@ -4,6 +4,7 @@
 #include "game/demo/DemoSceneBuilder.h"
 #include "game/screens/ScreenRegistration.h"
 #include "game/setup/TypeRegistration.h"
+#include "game/ui/UiWidgetTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace varnholt {
@@ -11,6 +12,7 @@ namespace varnholt {
 void RegisterGameTypes() {
     RegisterTypes();
     RegisterAppTypes();
+    RegisterUiWidgetTypes();
     RegisterScreenTypes();
     RegisterDemoTypes();
     RegisterWorldTypes();

@@ -249,13 +249,46 @@ Drawn Check(const std::string& name, int size) {
     return {name, p.ToImage()};
 }
 
-Drawn Cross(const std::string& name, int size) {
+Drawn Cross(const std::string& name, int size, unsigned top = 0xffffff,
+            unsigned bottom = 0xe2e6ea) {
     Painter p(size, size);
     auto cross = [](Vector2 q) {
         return Union(Segment(q, {0.3f, 0.3f}, {0.7f, 0.7f}, 0.08f),
                      Segment(q, {0.7f, 0.3f}, {0.3f, 0.7f}, 0.08f));
     };
-    Chunky(p, cross, Hex(0xffffff), Hex(0xe2e6ea), Hex(0x4a0e0e), 0.2f, 0.8f, 0.045f, false);
+    Chunky(p, cross, Hex(top), Hex(bottom), Hex(0x4a0e0e), 0.2f, 0.8f, 0.045f, false);
+    return {name, p.ToImage()};
+}
+
+// A red disc with a white exclamation mark: something waits for the player there.
+Drawn Badge(const std::string& name, int size) {
+    Painter p(size, size);
+    auto disc = [](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.4f); };
+    Chunky(p, disc, Hex(0xff7a66), Hex(0xd92b1c), Hex(0x4a0e0e), 0.1f, 0.9f, 0.05f);
+    p.Fill(
+        [](Vector2 q) {
+            return Segment(q, {0.5f, 0.27f}, {0.5f, 0.56f}, 0.065f);
+        },
+        Hex(0xffffff));
+    p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.71f}, 0.07f); }, Hex(0xffffff));
+    return {name, p.ToImage()};
+}
+
+// A seamless tile of rolling wave crests on deep water, for scrolling backgrounds.
+Drawn Waves(const std::string& name, int size) {
+    Painter p(size, size);
+    p.Fill([](Vector2) { return -1.0f; }, Hex(0x245fa2));
+    for (float row : {0.25f, 0.75f})
+        for (float shift : {-1.0f, 0.0f, 1.0f}) {
+            float x0 = (row > 0.5f ? 0.25f : 0) + shift * 0.5f;
+            p.Fill(
+                [=](Vector2 q) {
+                    // The top of a circle: a crest.
+                    float d = Circle(q, {x0 + 0.25f, row + 0.16f}, 0.2f);
+                    return Intersect(std::fabs(d) - 0.025f, q.y - row - 0.04f);
+                },
+                Hex(0xbfe6ff, 0.45f));
+        }
     return {name, p.ToImage()};
 }
 }  // namespace
@@ -281,6 +314,9 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(
         Panel("ButtonRed", 128, 128, 30, 0xff8a7a, 0xe0392b, 0x4a0e0e, 0xa3241a, 10, 5, true));
     out.push_back(Cross("Cross", 96));
+    out.push_back(Cross("CrossRed", 96, 0xff8a7a, 0xd92b1c));
+    out.push_back(Badge("Badge", 64));
+    out.push_back(Waves("PatternWaves", 128));
     return out;
 }
 

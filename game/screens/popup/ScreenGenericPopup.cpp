@@ -40,10 +40,10 @@ engine::Task<void> ScreenGenericPopup::Load() {
     _actionButtons.clear();
     if (_actionButtonTemplate) _actionButtons.push_back(_actionButtonTemplate);
     for (size_t i = 0; i < data.buttonTitleIds.size(); ++i) {
-        engine::ui::Button* button = i == 0 ? _actionButtonTemplate.get() : AddActionButton();
+        ButtonGenericImageAndText* button =
+            i == 0 ? _actionButtonTemplate.get() : AddActionButton();
         if (!button) break;
-        SetText(button->gameObject()->GetComponentInChildren<engine::ui::Text>(true),
-                data.textGeneralType, data.buttonTitleIds[i]);
+        SetText(button->textElement(), data.textGeneralType, data.buttonTitleIds[i]);
     }
     if (_actionButtonTemplate) {
         _actionButtonTemplate->gameObject()->SetActive(!data.buttonTitleIds.empty());
@@ -51,20 +51,20 @@ engine::Task<void> ScreenGenericPopup::Load() {
     }
     LayOutActionButtons();
     for (const auto& button : _actionButtons) {
-        engine::ui::Button* pressed = button.get();
-        pressed->onClick.Subscribe(this,
-                                   [this, pressed] { UIActionButtonPressedHandler(pressed); });
+        ButtonGenericImageAndText* pressed = button.get();
+        pressed->onClick().Subscribe(this,
+                                     [this, pressed] { UIActionButtonPressedHandler(pressed); });
     }
     co_return;
 }
 
-engine::ui::Button* ScreenGenericPopup::AddActionButton() {
+ButtonGenericImageAndText* ScreenGenericPopup::AddActionButton() {
     engine::AssetCatalogue* catalogue = engine::AssetCatalogue::current();
     engine::GameObject* copy =
         catalogue ? catalogue->Instantiate(_actionButtonReference.address,
                                            _actionButtonTemplate->transform().parent())
                   : nullptr;
-    auto* button = copy ? copy->GetComponent<engine::ui::Button>() : nullptr;
+    auto* button = copy ? copy->GetComponent<ButtonGenericImageAndText>() : nullptr;
     if (!button) {
         DebugEx::LogError(DebugLoggerChannels::kScreen,
                           "No action button could be made from " + _actionButtonReference.address);
@@ -99,7 +99,7 @@ void ScreenGenericPopup::Close(int index) {
 
 void ScreenGenericPopup::UICloseButtonPressedHandler() { Close(kCloseButtonIndex); }
 
-void ScreenGenericPopup::UIActionButtonPressedHandler(engine::ui::Button* button) {
+void ScreenGenericPopup::UIActionButtonPressedHandler(ButtonGenericImageAndText* button) {
     auto found = std::find_if(_actionButtons.begin(), _actionButtons.end(),
                               [button](const auto& b) { return b.get() == button; });
     if (found == _actionButtons.end()) return;

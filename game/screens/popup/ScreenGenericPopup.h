@@ -12,10 +12,10 @@
 
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/fwd.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/defs/TextDefs.h"
 #include "game/screens/ScreenBase.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 
 namespace varnholt {
 
@@ -38,12 +38,12 @@ public:
     void SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData) override;
 
     void UICloseButtonPressedHandler();
-    void UIActionButtonPressedHandler(engine::ui::Button* button);
+    void UIActionButtonPressedHandler(ButtonGenericImageAndText* button);
 
     engine::ui::Text* titleText() const { return _titleText.get(); }
     engine::ui::Text* descriptionText() const { return _descriptionText.get(); }
-    engine::ui::Button* closeButton() const { return _closeButton.get(); }
-    const std::vector<engine::Ref<engine::ui::Button>>& actionButtons() const {
+    ButtonGenericImage* closeButton() const { return _closeButton.get(); }
+    const std::vector<engine::Ref<ButtonGenericImageAndText>>& actionButtons() const {
         return _actionButtons;
     }
 
@@ -54,17 +54,17 @@ protected:
     engine::Task<void> Load() override;
 
 private:
-    engine::ui::Button* AddActionButton();
+    ButtonGenericImageAndText* AddActionButton();
     void LayOutActionButtons();
     void Close(int index);
 
     std::shared_ptr<ScreenGenericPopupInitialiseData> _initialiseData;
     engine::Ref<engine::ui::Text> _titleText;
     engine::Ref<engine::ui::Text> _descriptionText;
-    engine::Ref<engine::ui::Button> _closeButton;
-    engine::Ref<engine::ui::Button> _actionButtonTemplate;
+    engine::Ref<ButtonGenericImage> _closeButton;
+    engine::Ref<ButtonGenericImageAndText> _actionButtonTemplate;
     engine::AssetReference _actionButtonReference;
-    std::vector<engine::Ref<engine::ui::Button>> _actionButtons;
+    std::vector<engine::Ref<ButtonGenericImageAndText>> _actionButtons;
     bool _isClosing = false;
 };
 

@@ -74,11 +74,11 @@ void ScreenSettings::ButtonClosePressedHandler() {
 }
 
 void ScreenSettings::SetAudioSfxButtonActive(bool value) {
-    if (_audioSfxButton) _audioSfxButton->SetIsOnWithoutNotify(value);
+    if (_audioSfxButton) _audioSfxButton->SetActive(value);
 }
 
 void ScreenSettings::SetAudioSoundtrackButtonActive(bool value) {
-    if (_audioSoundtrackButton) _audioSoundtrackButton->SetIsOnWithoutNotify(value);
+    if (_audioSoundtrackButton) _audioSoundtrackButton->SetActive(value);
 }
 
 void ScreenSettings::Reflect(engine::Reflector<ScreenSettings>& r) {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/assets/fwd.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/screens/ScreenBase.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 
 namespace varnholt {
 
@@ -24,10 +24,10 @@ public:
     void SetAudioSoundtrackButtonActive(bool value);
 
     engine::ui::Text* titleText() const { return _titleText.get(); }
-    engine::ui::Toggle* audioSfxButton() const { return _audioSfxButton.get(); }
-    engine::ui::Toggle* audioSoundtrackButton() const { return _audioSoundtrackButton.get(); }
-    engine::ui::Button* discordButton() const { return _discordButton.get(); }
-    engine::ui::Button* closeButton() const { return _closeButton.get(); }
+    ButtonGenericImage* audioSfxButton() const { return _audioSfxButton.get(); }
+    ButtonGenericImage* audioSoundtrackButton() const { return _audioSoundtrackButton.get(); }
+    ButtonGenericImageAndText* discordButton() const { return _discordButton.get(); }
+    ButtonGenericImage* closeButton() const { return _closeButton.get(); }
 
     static void Reflect(engine::Reflector<ScreenSettings>& r);
 
@@ -39,10 +39,10 @@ private:
     void ShowStoredSettings();
 
     engine::Ref<engine::ui::Text> _titleText;
-    engine::Ref<engine::ui::Toggle> _audioSfxButton;
-    engine::Ref<engine::ui::Toggle> _audioSoundtrackButton;
-    engine::Ref<engine::ui::Button> _discordButton;
-    engine::Ref<engine::ui::Button> _closeButton;
+    engine::Ref<ButtonGenericImage> _audioSfxButton;
+    engine::Ref<ButtonGenericImage> _audioSoundtrackButton;
+    engine::Ref<ButtonGenericImageAndText> _discordButton;
+    engine::Ref<ButtonGenericImage> _closeButton;
     bool _isClosing = false;
 };
 

@@ -33,8 +33,8 @@ TEST_F(ScreenSettingsTest, TheEffectsToggleMutesAndUnmutesTheMixerAndTheRecord) 
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->titleText()->text(), "Settings");
     ASSERT_NE(App::audioController()->masterMixer(), nullptr);
-    EXPECT_TRUE(settings->audioSfxButton()->isOn());
-    EXPECT_TRUE(settings->audioSoundtrackButton()->isOn());
+    EXPECT_TRUE(settings->audioSfxButton()->isActive());
+    EXPECT_TRUE(settings->audioSoundtrackButton()->isActive());
 
     struct Step {
         bool on;
@@ -43,12 +43,12 @@ TEST_F(ScreenSettingsTest, TheEffectsToggleMutesAndUnmutesTheMixerAndTheRecord) 
     for (const Step& step : steps) {
         SCOPED_TRACE(step.volume);
         Press(settings->audioSfxButton());
-        EXPECT_EQ(settings->audioSfxButton()->isOn(), step.on);
+        EXPECT_EQ(settings->audioSfxButton()->isActive(), step.on);
         EXPECT_EQ(App::audioController()->IsSFXMuted(), !step.on);
         EXPECT_FLOAT_EQ(MixerValue("sfxVolume"), step.decibels);
         EXPECT_FLOAT_EQ(StoredSfxVolume(), step.volume);
         // The soundtrack is left alone.
-        EXPECT_TRUE(settings->audioSoundtrackButton()->isOn());
+        EXPECT_TRUE(settings->audioSoundtrackButton()->isActive());
         EXPECT_FLOAT_EQ(MixerValue("soundtrackVolume"), 0);
     }
     // Effects play again once unmuted.
@@ -59,11 +59,11 @@ TEST_F(ScreenSettingsTest, TheSoundtrackToggleAndTheCloseButton) {
     ScreenSettings* settings = Open();
     ASSERT_NE(settings, nullptr);
     Press(settings->audioSoundtrackButton());
-    EXPECT_FALSE(settings->audioSoundtrackButton()->isOn());
+    EXPECT_FALSE(settings->audioSoundtrackButton()->isActive());
     EXPECT_FLOAT_EQ(MixerValue("soundtrackVolume"), -144);
     App::saveData()->LoadSettings();
     EXPECT_FLOAT_EQ(App::saveData()->settings()->soundtrackVolume, 0);
-    EXPECT_TRUE(settings->audioSfxButton()->isOn());
+    EXPECT_TRUE(settings->audioSfxButton()->isActive());
 
     // The chat button hands the invitation to the opener (here a program that does nothing)
     // and the screen stays.
