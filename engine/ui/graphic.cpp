@@ -154,6 +154,13 @@ Cut MakeCut(const Rect& r, FillMethod method, int origin, float amount) {
 }
 }  // namespace
 
+void ShrinkBordersToFit(float& first, float& second, float extent) {
+    if (first + second <= extent || first + second <= 0) return;
+    float k = extent / (first + second);
+    first *= k;
+    second *= k;
+}
+
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !_sprite) return;
@@ -219,17 +226,8 @@ void Image::PopulateSliced(UiMeshSink& sink, const Rect& full) const {
         if (!cut.fromMin) r.y = full.y + full.height - h;
         r.height = h;
     }
-    // Borders wider than the rectangle shrink together.
-    if (l + rt > r.width && l + rt > 0) {
-        float k = r.width / (l + rt);
-        l *= k;
-        rt *= k;
-    }
-    if (b + t > r.height && b + t > 0) {
-        float k = r.height / (b + t);
-        b *= k;
-        t *= k;
-    }
+    ShrinkBordersToFit(l, rt, r.width);
+    ShrinkBordersToFit(b, t, r.height);
     float xs[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
     float ys[4] = {r.y, r.y + b, r.y + r.height - t, r.y + r.height};
     float us[4] = {s.x / tw, (s.x + s.borderLeft) / tw, (s.x + s.width - s.borderRight) / tw,

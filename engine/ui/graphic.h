@@ -73,6 +73,9 @@ public:
     void Populate(UiMeshSink&, const Rect&) const override {}
 };
 
+// Two opposite 9-slice borders wider together than `extent` shrink in proportion to fit it.
+void ShrinkBordersToFit(float& first, float& second, float extent);
+
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial: Bottom 0, Right 1, Top 2, Left 3.

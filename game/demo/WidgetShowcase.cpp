@@ -1,6 +1,7 @@
 #include "game/demo/WidgetShowcase.h"
 
 #include "engine/assets/reflection.h"
+#include "engine/ui/canvas.h"
 #include "game/ui/ButtonGenericImage.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FillBarWithNumberUI.h"
@@ -10,6 +11,8 @@
 namespace varnholt {
 
 void WidgetShowcase::Start() {
+    // The spew starts from a laid-out point.
+    engine::ui::Canvas::ForceUpdateCanvases();
     if (_inactiveButton) _inactiveButton->SetActive(false);
     if (_currency) {
         _currency->SetAmount(1200);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -18,6 +19,12 @@ constexpr float kScrollSpeedScale = 0.1f;
 void RawImageTileAndScroll::Awake() {
     if (!_image) _image = GetComponent<engine::ui::RawImage>();
     _rectTrans = GetComponent<engine::ui::RectTransform>();
+}
+
+void RawImageTileAndScroll::Start() {
+    // The first layout of a new screen comes after Start: lay out now to read the real size.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    RefreshTextureScale(false);
 }
 
 float RawImageTileAndScroll::Wrap(float v) { return std::fmod(std::fmod(v, 1.0f) + 1.0f, 1.0f); }

@@ -26,7 +26,7 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { RefreshTextureScale(false); }
+    void Start() override;
     void Update() override;
 
 private:

@@ -77,17 +77,8 @@ SlicedFilledImage::Slices SlicedFilledImage::MakeSlices(const Rect& r) const {
         vb = v0;
         vt = v1;
     }
-    // Borders wider than the rectangle shrink together.
-    if (l + rt > r.width && l + rt > 0) {
-        float k = r.width / (l + rt);
-        l *= k;
-        rt *= k;
-    }
-    if (b + t > r.height && b + t > 0) {
-        float k = r.height / (b + t);
-        b *= k;
-        t *= k;
-    }
+    engine::ui::ShrinkBordersToFit(l, rt, r.width);
+    engine::ui::ShrinkBordersToFit(b, t, r.height);
     s.xs = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
     s.ys = {r.y, r.y + b, r.y + r.height - t, r.y + r.height};
     s.us = {u0, ul, ur, u1};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "game/screens/ColorOverlayUI.h"
 #include "game/screens/ScreenBaseUI.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
@@ -26,7 +27,7 @@ protected:
             MetaScreenFixture::Open(eScreenType::GenericPopup, data));
     }
     bool Closed() { return ClosedToPolicy(eScreenType::GenericPopup); }
-    static std::string Label(engine::ui::Button* button) {
+    static std::string Label(ButtonGenericImageAndText* button) {
         return button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->text();
     }
     std::vector<int> reported;
@@ -54,7 +55,7 @@ TEST_F(ScreenGenericPopupTest, ThreeButtonsInOrderAndTheThirdReportsTwo) {
     const char* labels[] = {"OK", "Aye!", "Set Sail!"};
     float lastX = -1e9f;
     for (size_t i = 0; i < 3; ++i) {
-        engine::ui::Button* button = popup->actionButtons()[i].get();
+        ButtonGenericImageAndText* button = popup->actionButtons()[i].get();
         EXPECT_TRUE(button->gameObject()->activeInHierarchy());
         EXPECT_EQ(Label(button), labels[i]);
         // One row, left to right, no two on top of each other.
