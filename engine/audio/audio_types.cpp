@@ -1,7 +1,6 @@
 #include "engine/audio/audio_types.h"
 
-#include "engine/assets/catalogued_asset_codec.h"
-#include "engine/audio/audio_asset.h"
+#include "engine/audio/audio_codecs.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 
@@ -12,14 +11,6 @@ inline std::span<const EnumName<AudioRolloffMode>> EnumNames(AudioRolloffMode) {
         {"Logarithmic", AudioRolloffMode::Logarithmic}, {"Linear", AudioRolloffMode::Linear}};
     return names;
 }
-
-// A clip: the address of a catalogued sound.
-template <>
-struct FieldCodec<std::shared_ptr<const AudioClip>> {
-    static bool Read(const Value& v, std::shared_ptr<const AudioClip>& out, ReadContext& ctx) {
-        return detail::ReadCataloguedPayload(v, out, ctx, "sound", &AudioClipAsset::clip);
-    }
-};
 
 void AudioSource::Reflect(Reflector<AudioSource>& r) {
     r.Name("AudioSource")

@@ -8,6 +8,10 @@
 #include "game/screens/ScreenElementTransition.h"
 #include "game/screens/ScreenSharedElement.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
+#include "game/screens/dialogue/ScreenDialogue.h"
+#include "game/screens/dialogue/ScreenDialogueShowcase.h"
+#include "game/screens/dialogue/ScreenDialogueUIBox.h"
+#include "game/screens/dialogue/ScreenDialogueUIPortrait.h"
 #include "game/screens/hub/ScreenHub.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
@@ -30,6 +34,10 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenHub>();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
+    engine::RegisterType<ScreenDialogue>();
+    engine::RegisterType<ScreenDialogueUIBox>();
+    engine::RegisterType<ScreenDialogueUIPortrait>();
+    engine::RegisterType<ScreenDialogueShowcase>();
 }
 
 }  // namespace varnholt

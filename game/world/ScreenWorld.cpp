@@ -12,6 +12,7 @@
 #include "game/world/hud/ScreenWorldUIInput.h"
 #include "game/world/hud/ScreenWorldUIRespawning.h"
 #include "game/world/items/ScreenWorldItemController.h"
+#include "game/world/scripting/ScreenWorldActivatorGroup.h"
 #include "game/world/units/ScreenWorldUnitController.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitUser.h"
@@ -87,11 +88,13 @@ engine::Task<void> ScreenWorld::Load() {
     }
     if (ScreenWorldUIInput* input = uiInput()) input->SetPanelActive(false);
     SetWorldPlayingStatus();
-    // Until arenas open with a scripted takeover that releases the pause, the battle starts
-    // at once, with every NPC spawn point on.
-    if (ScreenWorldUnitController* units = _unitController.get())
-        units->SetNpcSpawnPointsActive(units->npcSpawnPoints());
-    Unpause();
+    // An arena without a script starts at once, with every NPC spawn point on; a scripted one
+    // opens with its own steps.
+    if (!world.FindObjectOfType<ScreenWorldActivatorGroup>(true)) {
+        if (ScreenWorldUnitController* units = _unitController.get())
+            units->SetNpcSpawnPointsActive(units->npcSpawnPoints());
+        Unpause();
+    }
 }
 
 engine::Task<void> ScreenWorld::Unload() {

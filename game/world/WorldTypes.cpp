@@ -10,6 +10,7 @@
 #include "game/world/hud/HudTypes.h"
 #include "game/world/items/WorldItemsTypes.h"
 #include "game/world/movement/WorldMovementTypes.h"
+#include "game/world/scripting/WorldScriptingTypes.h"
 #include "game/world/units/UnitTypes.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterWorldTypes() {
     RegisterWorldItemsTypes();
     RegisterWorldVfxTypes();
     RegisterHudTypes();
+    RegisterWorldScriptingTypes();
 }
 
 }  // namespace varnholt

@@ -1,8 +1,11 @@
 // Audio constants, the enumerations that name sounds, and the catalogue key of a named sound.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/assets/enum_name.h"
 
 namespace varnholt {
 
@@ -10,6 +13,13 @@ enum class eAudioSoundtrackName { None = 0, WorldSoundtrack = 1 };
 enum class eAudioAmbienceName { None = 0, SeaAmbiance = 1 };
 enum class eAudioSnapshotType { Default = 0 };
 enum class eAudioSfxPlayMode { PlayOnce = 0, Overlap = 1, SkipToStart = 2 };
+inline std::span<const engine::EnumName<eAudioSfxPlayMode>> EnumNames(eAudioSfxPlayMode) {
+    static constexpr engine::EnumName<eAudioSfxPlayMode> names[] = {
+        {"PlayOnce", eAudioSfxPlayMode::PlayOnce},
+        {"Overlap", eAudioSfxPlayMode::Overlap},
+        {"SkipToStart", eAudioSfxPlayMode::SkipToStart}};
+    return names;
+}
 enum class eAudioSfxName {
     None = 0,
     GenericButtonSfx = 1,
