@@ -3,7 +3,6 @@
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -11,6 +10,7 @@
 #include "game/defs/DialogueInfo.h"
 #include "game/defs/TextDefs.h"
 #include "game/screens/ScreenElementTransition.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 
 namespace varnholt {
 
@@ -37,13 +37,10 @@ void ScreenDialogueUIBox::Awake() {
 }
 
 void ScreenDialogueUIBox::Start() {
-    engine::ui::Button* button = _textButton.get();
-    auto* label =
-        button ? button->gameObject()->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
-    if (!label) return;
-    if (auto text =
-            TextDefs::GetText(eTextType::General, eTextGeneral::ScreenDialogue, "SkipButton"))
-        label->SetText(*text);
+    if (ButtonGenericImageAndText* button = _textButton.get())
+        if (auto text =
+                TextDefs::GetText(eTextType::General, eTextGeneral::ScreenDialogue, "SkipButton"))
+            button->SetText(*text);
 }
 
 bool ScreenDialogueUIBox::IsTransitioning() const {

@@ -15,12 +15,12 @@ template <class T>
 class Reflector;
 }  // namespace engine
 namespace engine::ui {
-class Button;
 class Text;
 }  // namespace engine::ui
 
 namespace varnholt {
 
+class ButtonGenericImageAndText;
 class DialogueLineInfo;
 class ScreenElementTransition;
 
@@ -42,7 +42,7 @@ public:
     engine::ui::Text* nameText() const { return _nameText.get(); }
     engine::ui::Text* dialogueText() const { return _dialogueText.get(); }
     engine::GameObject* progressableObj() const { return _progressableObj.get(); }
-    engine::ui::Button* textButton() const { return _textButton.get(); }
+    ButtonGenericImageAndText* textButton() const { return _textButton.get(); }
     int visibleCharacters() const { return _visibleCharacters; }
     int characterCount() const { return _characterCount; }
 
@@ -58,7 +58,7 @@ private:
     engine::Ref<engine::ui::Text> _nameText;
     engine::Ref<engine::ui::Text> _dialogueText;
     engine::Ref<engine::GameObject> _progressableObj;
-    engine::Ref<engine::ui::Button> _textButton;
+    engine::Ref<ButtonGenericImageAndText> _textButton;
     bool _isTyping = false;
     int _visibleCharacters = 0;
     int _characterCount = 0;

@@ -6,7 +6,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/defs/DialogueDefs.h"
@@ -14,6 +13,7 @@
 #include "game/screens/dialogue/ScreenDialogue.h"
 #include "game/screens/dialogue/ScreenDialogueUIBox.h"
 #include "game/screens/dialogue/ScreenDialogueUIPortrait.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 #include "tests/game/screens/meta_screen_fixture.h"
 
 namespace varnholt {
