@@ -1,5 +1,6 @@
 // The root component's start-up: the one place that knows every service.
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "game/app/App.h"
 #include "game/app/AssetLoader.h"
 #include "game/app/DebugEx.h"
@@ -24,6 +25,12 @@ namespace varnholt {
 namespace {
 // The sound service's view of the settings record, for as long as the application runs.
 std::unique_ptr<SaveDataAudioSettings> g_audioSettings;
+
+// Outside battles the listener rides the main camera, when there is one.
+engine::GameObject* MainCameraObject() {
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->gameObject() : nullptr;
+}
 }  // namespace
 
 App::App() = default;
@@ -36,6 +43,7 @@ void App::Awake() {
     _saveData = root.AddComponent<SaveDataController>();
     _input = root.AddComponent<InputController>();
     TaskEx::SetProgressionInput(std::make_shared<InputProgression>(*_input));
+    AudioController::SetMainCameraProvider(MainCameraObject);
     // The sound service is authored in the scene; a root scene without one gets the standard
     // set-up, since its channels and mixer cannot be authored as file fields yet.
     AudioController* audio = root.GetComponentInChildren<AudioController>(true);
@@ -58,6 +66,7 @@ void App::Awake() {
 void App::OnDestroy() {
     _localNotificationInstance.Reset();
     if (AudioController* audio = _audioController.get()) audio->SetSettings(nullptr);
+    AudioController::SetMainCameraProvider(nullptr);
     g_audioSettings.reset();
     ConnectDefinitionServices(nullptr, nullptr);
     TaskEx::SetProgressionInput(nullptr);

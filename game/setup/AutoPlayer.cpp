@@ -44,8 +44,10 @@ void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
 
 void AutoPlayer::EndOfFrameHandler() {
     ScreenController* screens = App::screen();
-    _sailor.Steer(screens ? dynamic_cast<ScreenWorldPlunder*>(screens->GetCurrentScreen())
-                          : nullptr);
+    auto* world =
+        screens ? dynamic_cast<ScreenWorldPlunder*>(screens->GetCurrentScreen()) : nullptr;
+    _sailor.Steer(world);
+    _agroundCheck.Check(world ? world->unitController() : nullptr);
     if (_fingerDown) {
         _driver.TouchUp(0);
         _fingerDown = false;

@@ -1,12 +1,14 @@
 // The automatic player: presses through the screens as a person would, by touches injected
 // through the same path as the window's (a finger down on a button's centre, up in the next
-// frame). It knows the policy screen's accept button, and sails the player's ship in battle.
+// frame). It knows the policy screen's accept button, sails the player's ship in battle and
+// reports any ship found inside land.
 #pragma once
 
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/input/input_driver.h"
+#include "game/setup/AgroundCheck.h"
 #include "game/setup/AutoSailor.h"
 
 namespace engine {
@@ -31,6 +33,7 @@ private:
     engine::World& _world;
     engine::InputDriver _driver;
     AutoSailor _sailor;
+    AgroundCheck _agroundCheck;
     engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;
     int _pressCount = 0;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/nav/nav_mesh.h"
 #include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
 #include "game/world/units/ScreenWorldUnitController.h"
@@ -9,6 +10,30 @@
 #include "game/world/units/WorldUnitUser.h"
 
 namespace varnholt {
+
+namespace {
+// A corner closer than this counts as reached: the stick points on to the next one.
+constexpr float kCornerReach = 3;
+
+// The direction on the sea plane from `from` towards `to`, or zero.
+engine::Vector3 FlatDirection(engine::Vector3 from, engine::Vector3 to) {
+    engine::Vector3 d = to - from;
+    d.y = 0;
+    return d.sqrMagnitude() > 1e-6f ? d.normalized() : engine::Vector3();
+}
+}  // namespace
+
+engine::Vector3 AutoSailor::RouteHeading(engine::Vector3 from, engine::Vector3 to) {
+    const engine::NavMesh* mesh = engine::NavMesh::active();
+    // No mesh, or the ship off it: straight on, as a person would steer.
+    if (!mesh || !mesh->CalculatePath(from, to, _route)) return FlatDirection(from, to);
+    for (const engine::Vector3& corner : _route.corners) {
+        engine::Vector3 d = corner - from;
+        d.y = 0;
+        if (d.sqrMagnitude() > kCornerReach * kCornerReach) return FlatDirection(from, corner);
+    }
+    return FlatDirection(from, to);
+}
 
 void AutoSailor::Join(ScreenWorldPlunder* world) {
     _world = world;
@@ -38,14 +63,16 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     if (player && world->worldStatus() == eScreenWorldStatus::Playing) {
         float nearest = std::numeric_limits<float>::max();
         engine::Vector3 from = player->position();
+        const WorldUnitNpc* target = nullptr;
         for (WorldUnitNpc* npc : units->npcUnits()) {
             engine::Vector3 to = npc->position() - from;
             to.y = 0;
             if (to.sqrMagnitude() < nearest) {
                 nearest = to.sqrMagnitude();
-                heading = to.normalized();
+                target = npc;
             }
         }
+        if (target) heading = RouteHeading(from, target->position());
     }
     _horizontal.SetValue(heading.x);
     _vertical.SetValue(heading.z);

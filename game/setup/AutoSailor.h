@@ -1,12 +1,14 @@
 // The automatic player's hand on the helm: in a battle it steers the player's ship towards the
-// nearest NPC ship through the named movement axes, holding a stick of its own as the
-// on-screen one would, and counts what happened for the run's summary line.
+// nearest NPC ship through the named movement axes, round the islands along the navigation
+// mesh, holding a stick of its own as the on-screen one would, and counts what happened for
+// the run's summary line.
 #pragma once
 
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/input/virtual_input.h"
+#include "engine/nav/nav_mesh.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
 
 namespace varnholt {
@@ -24,6 +26,10 @@ public:
     void Steer(ScreenWorldPlunder* world);
     // "frames=F battles=B sunk=K deaths=D shots=S specials=X items=I score=P".
     std::string Summary() const;
+    // The stick's direction on the sea plane from `from` towards `to`: at the next corner of
+    // the route along the active navigation mesh that is not yet reached; straight with no
+    // mesh or when `from` is off it.
+    engine::Vector3 RouteHeading(engine::Vector3 from, engine::Vector3 to);
 
 private:
     void Join(ScreenWorldPlunder* world);
@@ -31,6 +37,7 @@ private:
     engine::VirtualAxis _horizontal{WorldUnitBasePlayerInput::kAxisHorizontal};
     engine::VirtualAxis _vertical{WorldUnitBasePlayerInput::kAxisVertical};
     engine::Ref<ScreenWorldPlunder> _world;
+    engine::NavMeshPath _route;  // kept: its corners' storage is reused every frame
     engine::ScopedSubscription<WorldUnitNpc*> _npcKilled;
     engine::ScopedSubscription<WorldUnitUser*> _playerKilled;
     long long _frames = 0;

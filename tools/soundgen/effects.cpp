@@ -120,6 +120,23 @@ std::vector<double> TargetHit() {
     return Finish(s, -2, 0.05);
 }
 
+// Little rising chirps as the water settles: when (seconds), pitch (hertz) and level of each
+// drawn from these ranges.
+struct BubbleSpread {
+    double from, to, lowHz, highHz, lowAmp, highAmp;
+};
+void AddBubbles(std::vector<double>& s, Noise& n, int count, const BubbleSpread& b) {
+    for (int k = 0; k < count; ++k) {
+        double at = n.Range(b.from, b.to), f0 = n.Range(b.lowHz, b.highHz);
+        double amp = n.Range(b.lowAmp, b.highAmp);
+        Osc o;
+        auto bubble = Render(0.06, [&](double t) {
+            return o.Sine(f0 * (1 + 6 * t), R) * AttackDecay(t, 0.002, 0.015);
+        });
+        MixAt(s, bubble, at, amp);
+    }
+}
+
 std::vector<double> WaterHit() {
     Noise n(5);
     Biquad spray, body;
@@ -135,15 +152,7 @@ std::vector<double> WaterHit() {
         double pl = plunk.Sine(180 + 380 * std::exp(-t / 0.02), R) * AttackDecay(t, 0.001, 0.05);
         s[i] = sp * 1.2 + bd * 1.6 + pl * 0.7;
     }
-    // Bubbles: little rising chirps as the water settles.
-    for (int k = 0; k < 10; ++k) {
-        double at = n.Range(0.08, 0.6), f0 = n.Range(900, 2200), amp = n.Range(0.05, 0.14);
-        Osc o;
-        auto bubble = Render(0.06, [&](double t) {
-            return o.Sine(f0 * (1 + 6 * t), R) * AttackDecay(t, 0.002, 0.015);
-        });
-        MixAt(s, bubble, at, amp);
-    }
+    AddBubbles(s, n, 10, {0.08, 0.6, 900, 2200, 0.05, 0.14});
     return Finish(s, -2, 0.1);
 }
 
@@ -325,6 +334,31 @@ std::vector<double> IndividualReward() {
     return Finish(s, -4, 0.08);
 }
 
+// A ship rising out of the sea: a swell of water that builds for 0.6 s (when the ship appears,
+// the spawn effect's "RequestSpawn" cue), breaks in a splash over a low surge, then bubbles.
+std::vector<double> SpawnSurge() {
+    constexpr double kBreak = 0.6;
+    Noise n(17);
+    Biquad swell, spray;
+    Osc surge;
+    std::vector<double> s(size_t(1.4 * R));
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / R;
+        double w = n.White();
+        double rise = std::min(t / kBreak, 1.0);
+        swell.Set(Biquad::BandPass, 250 + 1100 * rise * rise, 0.9, R);
+        double sw =
+            swell.Process(w) * rise * rise * (t < kBreak ? 1 : std::exp(-(t - kBreak) / 0.18));
+        spray.Set(Biquad::BandPass, 700 + 2600 * std::exp(-(t - kBreak) / 0.2), 0.6, R);
+        double sp = spray.Process(w) * AttackDecay(t - kBreak, 0.006, 0.25);
+        double su = surge.Sine(55 + 45 * std::exp(-std::max(t - kBreak, 0.0) / 0.08), R) *
+                    AttackDecay(t - kBreak + 0.05, 0.05, 0.2);
+        s[i] = sw * 1.4 + sp * 1.3 + su * 0.8;
+    }
+    AddBubbles(s, n, 8, {kBreak + 0.1, 1.2, 700, 1800, 0.04, 0.1});
+    return Finish(s, -3, 0.15);
+}
+
 }  // namespace
 
 std::vector<Sound> MakeEffects() {
@@ -345,6 +379,8 @@ std::vector<Sound> MakeEffects() {
         {"SpecialFullyChargedSfx", int(R), SpecialFullyCharged()},
         {"RewardFanfareSfx", int(R), RewardFanfare()},
         {"IndividualRewardSfx", int(R), IndividualReward()},
+        // Not a named sound: the spawn effect's template refers to it by its address.
+        {"SpawnSurgeSfx", int(R), SpawnSurge()},
     };
 }
 

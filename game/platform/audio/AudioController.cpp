@@ -360,7 +360,9 @@ void AudioController::UnpauseAllSFX() {
 
 void AudioController::AttachAudioListener(engine::GameObject* object) {
     if (_audioListener) engine::Destroy(_audioListener.get());
-    _audioListener = object ? object->AddComponent<engine::AudioListener>() : nullptr;
+    // Never no listener at all: positional sounds would all be heard from the origin.
+    if (!object) object = MainCameraObject();
+    _audioListener = object->AddComponent<engine::AudioListener>();
 }
 
 void AudioController::ReleaseAudioListener() { AttachAudioListener(MainCameraObject()); }

@@ -371,6 +371,8 @@ TEST_F(AudioControllerTest, TheListenerMovesBetweenCameraAndBattle) {
     Frames(1);
     EXPECT_EQ(holder->GetComponent<engine::AudioListener>(), nullptr);
     EXPECT_FLOAT_EQ(audio->listenerPosition().x, 0);
+    controller->AttachAudioListener(nullptr);
+    EXPECT_EQ(controller->audioListener()->gameObject(), camera) << "no holder: the camera";
 }
 
 TEST_F(AudioControllerTest, PauseAllAndUnpauseAll) {
