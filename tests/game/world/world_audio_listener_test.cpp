@@ -36,12 +36,16 @@ TEST(WorldAudioListener, HeardFromTheViewsCentreDuringTheBattleAndFromTheMainCam
     EXPECT_GT(heard.z, camera.z) << "ahead of the camera, where it looks";
     EXPECT_NE(heard, engine::Vector3()) << "not the service's own object at the origin";
 
-    // A camera that outlives the arena, as a harbour screen's would.
-    engine::GameObject* harbourCamera = battle.world().CreateGameObject("HarbourCamera");
+    // A camera that outlives the arena, as a harbour screen's would: in the root scene.
+    engine::GameObject* harbourCamera =
+        battle.world().CreateGameObject("HarbourCamera", &App::screen()->transform());
     harbourCamera->AddComponent<engine::Camera>();
+    bool deactivated = false;
+    engine::ScopedSubscription<eScreenType> finished = {
+        App::screen()->screenDeactivateFinishedEvent, [&](eScreenType) { deactivated = true; }};
     App::screen()->QueueDeactivation(screen);
-    for (int i = 0; i < 300 && App::screen()->GetCurrentScreen(); ++i) battle.RunFrames(1);
-    ASSERT_EQ(App::screen()->GetCurrentScreen(), nullptr);
+    for (int i = 0; i < 300 && !deactivated; ++i) battle.RunFrames(1);
+    ASSERT_TRUE(deactivated);
     battle.RunFrames(1);
     ASSERT_NE(audio->listener(), nullptr);
     EXPECT_EQ(audio->listener()->gameObject(), harbourCamera);
