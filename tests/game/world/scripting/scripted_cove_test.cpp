@@ -9,6 +9,8 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/json_reader.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/follow_camera.h"
 #include "engine/core/frame_loop.h"
@@ -109,12 +111,21 @@ protected:
 
 TEST_F(ScriptedCove, TheIntroHoldsForItsDialogueAndTheWaveLeadsToTheOutro) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    Seconds(0.5f);
+    Seconds(0.6f);
     EXPECT_TRUE(intro->isPlaying());
     EXPECT_EQ(screen->takeoverCount(), 1);
     EXPECT_TRUE(ScreenWorld::isPaused());
     EXPECT_EQ(LiveShot(), "HarbourShot");
     EXPECT_EQ(units->npcUnitCount(), 0) << "the wave waits for the intro";
+    // The sound clip at 0.5 s is made at the shot, as a positional sound.
+    engine::Vector3 shotPlace = brain->liveCamera()->transform().position();
+    int cannons = 0;
+    for (engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>())
+        cannons += source->clip() &&
+                   source->clip()->name().find("CannonTriggerSfx") != std::string::npos &&
+                   source->spatialBlend() == 1 &&
+                   (source->transform().position() - shotPlace).magnitude() < 1e-3f;
+    EXPECT_EQ(cannons, 1);
 
     // The shot's clip ends at 2 s: back to the follow camera over its one-second blend.
     Seconds(2.0f);
