@@ -12,7 +12,7 @@
 #include "game/screens/dialogue/ScreenDialogueShowcase.h"
 #include "game/screens/dialogue/ScreenDialogueUIBox.h"
 #include "game/screens/dialogue/ScreenDialogueUIPortrait.h"
-#include "game/screens/hub/ScreenHub.h"
+#include "game/screens/hub/HubTypes.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/settings/ScreenSettings.h"
@@ -31,7 +31,7 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenAppLoading>();
     engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
-    engine::RegisterType<ScreenHub>();
+    RegisterHubTypes();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
     engine::RegisterType<ScreenDialogue>();

@@ -18,5 +18,7 @@ std::vector<NamedModel> Ships();
 // Islands of several shapes, rocks and shore props.
 std::vector<NamedModel> Scenery();
 std::vector<NamedModel> Treasure();
+// The harbour hub: landmasses, buildings and their dressing.
+std::vector<NamedModel> Harbour();
 
 }  // namespace modelgen
