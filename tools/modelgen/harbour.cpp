@@ -166,6 +166,10 @@ std::shared_ptr<Mesh> TreeCube() {
     auto mesh = std::make_shared<Mesh>("TreeCube");
     AddBox(*mesh, At({0, 1.2f, 0}), {0.5f, 2.4f, 0.5f}, Hex(0x8b6a44));
     AddBox(*mesh, At({0, 3.3f, 0}, {0, 30, 0}), {2.4f, 2.4f, 2.4f}, Hex(0x4d9c3a));
+    // Smaller cubes stuck on the crown, so it reads as foliage and not as a crate.
+    AddBox(*mesh, At({0.9f, 4.3f, 0.4f}, {0, 10, 0}), {1.2f, 1.2f, 1.2f}, Hex(0x5fb04a));
+    AddBox(*mesh, At({-0.8f, 3.0f, 0.9f}, {0, 55, 0}), {1.1f, 1.1f, 1.1f}, Hex(0x3f8a30));
+    AddBox(*mesh, At({0.2f, 2.6f, -1.1f}, {0, 75, 0}), {1.0f, 1.0f, 1.0f}, Hex(0x458f35));
     return mesh;
 }
 
