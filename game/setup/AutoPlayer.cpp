@@ -9,7 +9,10 @@
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/screens/ScreenController.h"
+#include "game/screens/dialogue/ScreenDialogue.h"
+#include "game/screens/dialogue/ScreenDialogueUIBox.h"
 #include "game/screens/policy/ScreenPolicy.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 #include "game/world/ScreenWorldPlunder.h"
 
 namespace varnholt {
@@ -54,12 +57,19 @@ void AutoPlayer::EndOfFrameHandler() {
         return;
     }
     if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
-    auto* policy = screens ? dynamic_cast<ScreenPolicy*>(screens->GetCurrentScreen()) : nullptr;
-    if (!policy || policy->status() != eScreenStatus::Active || !policy->isInputEnabled()) return;
+    ScreenBase* top = screens ? screens->GetCurrentScreen() : nullptr;
+    if (!top || top->status() != eScreenStatus::Active || !top->isInputEnabled()) return;
     engine::Vector2 pixel;
-    if (policy->acceptButton() && policy->acceptButton()->IsInteractable() &&
-        ScreenPixelOf(policy->acceptButton(), pixel))
-        Press(pixel, "Accept");
+    if (auto* policy = dynamic_cast<ScreenPolicy*>(top)) {
+        if (policy->acceptButton() && policy->acceptButton()->IsInteractable() &&
+            ScreenPixelOf(policy->acceptButton(), pixel))
+            Press(pixel, "Accept");
+    } else if (auto* dialogue = dynamic_cast<ScreenDialogue*>(top)) {
+        // Battles are what it plays: a dialogue is skipped.
+        ScreenDialogueUIBox* box = dialogue->dialogueBox();
+        ButtonGenericImageAndText* skip = box ? box->textButton() : nullptr;
+        if (skip && skip->IsInteractable() && ScreenPixelOf(skip, pixel)) Press(pixel, "Skip");
+    }
 }
 
 }  // namespace varnholt

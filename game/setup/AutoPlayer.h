@@ -1,7 +1,7 @@
 // The automatic player: presses through the screens as a person would, by touches injected
 // through the same path as the window's (a finger down on a button's centre, up in the next
-// frame). It knows the policy screen's accept button, sails the player's ship in battle and
-// reports any ship found inside land.
+// frame). It knows the policy screen's accept button and the dialogue screen's skip button,
+// sails the player's ship in battle and reports any ship found inside land.
 #pragma once
 
 #include <string>

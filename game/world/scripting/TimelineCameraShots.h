@@ -22,6 +22,7 @@ class TimelineCameraShotClip : public engine::TimelineClip {
 public:
     static void Reflect(engine::Reflector<TimelineCameraShotClip>& r);
     const engine::TimelineReference& shot() const { return _shot; }
+    void SetShot(engine::TimelineReference shot) { _shot = std::move(shot); }
     // Made by the track, which knows its rig controller.
     std::unique_ptr<engine::TimelineClipBehaviour> CreateBehaviour(
         engine::TimelinePlayer&) const override {

@@ -177,6 +177,18 @@ TEST_F(ScriptedCove, TheIntroHoldsForItsDialogueAndTheWaveLeadsToTheOutro) {
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(dialogue->initialiseData()->dialogueInfo->id, "DialogueOnboarding01Outro");
 
+    // Switched off while its dialogue is still up, the outro closes it.
+    ScreenWorldActivatorGroup* outro = nullptr;
+    for (auto* group : world.FindObjectsOfType<ScreenWorldActivatorGroup>(true))
+        if (group->gameObject()->name() == "OutroStep") outro = group;
+    ASSERT_NE(outro, nullptr);
+    outro->Deactivate(outro);
+    for (int i = 0; i < 300 && App::screen()->IsScreenInHierarchyOrQueue(eScreenType::Dialogue);
+         ++i)
+        loop.RunFrame();
+    EXPECT_FALSE(App::screen()->IsScreenInHierarchyOrQueue(eScreenType::Dialogue));
+    EXPECT_EQ(Top<ScreenWorldPlunder>(), screen);
+
     auto reported = [this](const std::string& id) {
         int n = 0;
         for (const auto& line : log.lines)
