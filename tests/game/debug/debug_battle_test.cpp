@@ -61,13 +61,6 @@ protected:
             out.push_back(unit->Base()->health());
         return out;
     }
-    int EndedLines() const {
-        int ended = 0;
-        for (const auto& line : log.lines)
-            ended += line.text.find("Battle ended") != std::string::npos;
-        return ended;
-    }
-
     test::LogCapture log;
     bool registered = (RegisterAssetKinds(), RegisterGameTypes(), true);
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -101,11 +94,14 @@ TEST_F(DebugBattle, GodModeMakesEveryUserShipInvincibleAtFullHealthUntilSwitched
 }
 
 TEST_F(DebugBattle, TheEndKeyEndsThePlayingBattleOnce) {
+    std::vector<eScreenWorldStatus> statuses;
+    screen->statusChangedEvent.Subscribe(screen,
+                                         [&](eScreenWorldStatus s) { statuses.push_back(s); });
     Tap(KeyCode::Alpha5);
     EXPECT_EQ(screen->worldStatus(), eScreenWorldStatus::Ended);
     EXPECT_EQ(DebugDefs::GetPlayingWorldScreen(), nullptr);
     Tap(KeyCode::Alpha5);
-    EXPECT_EQ(EndedLines(), 1);
+    EXPECT_EQ(statuses, std::vector<eScreenWorldStatus>{eScreenWorldStatus::Ended});
 }
 
 }  // namespace

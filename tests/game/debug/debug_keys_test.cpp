@@ -116,6 +116,20 @@ TEST_F(DebugKeys, LeftControlAndDWhileTheDebugScreenIsQueuedOrOpenShowOnlyOne) {
     EXPECT_EQ(App::screen()->GetScreenBellowCurrent()->screenType(), eScreenType::Policy);
 }
 
+TEST_F(DebugKeys, ThreeFingersWithTheFirstHeldOverTwoSecondsOpenTheDebugScreen) {
+    driver->TouchSupport(true);
+    driver->TouchDown(0, {30, 30});
+    driver->TouchDown(1, {90, 30});
+    Frames(75);  // two fingers, 2.5 seconds
+    EXPECT_FALSE(App::screen()->IsScreenInHierarchyOrQueue(eScreenType::Debug));
+    driver->TouchDown(2, {150, 30});
+    Frames(2);
+    EXPECT_TRUE(App::screen()->IsScreenInHierarchyOrQueue(eScreenType::Debug));
+    for (int finger : {0, 1, 2}) driver->TouchUp(finger);
+    ASSERT_TRUE(WaitForActive(eScreenType::Debug));
+    EXPECT_EQ(debugScreensStarted, 1);
+}
+
 TEST_F(DebugKeys, EndingABattleOutsideOneDoesNothing) {
     const std::vector<ScreenBase*> before = App::screen()->screens();
     Tap({KeyCode::Alpha5});
