@@ -8,6 +8,7 @@
 #include "game/debug/DebugDefs.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/platform/audio/AudioController.h"
+#include "game/savedata/HubSaveData.h"
 #include "game/savedata/SaveDataController.h"
 #include "tests/game/screens/meta_screen_fixture.h"
 
@@ -97,6 +98,15 @@ TEST_F(DebugKeys, InADevelopmentBuildTheKeysTriggerTheirActions) {
     EXPECT_FALSE(App::audioController()->IsSFXMuted());
     EXPECT_FALSE(SoundtrackMuted());
 
+    // A third of the next level's experience, rounded up; every unlock tag.
+    const ReputationLevelInfo* next = InventoryDefs::GetReputationLevelInfo(2);
+    ASSERT_NE(next, nullptr);
+    Tap({KeyCode::Alpha2, KeyCode::Alpha6});
+    EXPECT_EQ(App::saveData()->inventory()->reputationXp, (next->xpRequired + 2) / 3);
+    ASSERT_FALSE(InventoryDefs::unlockTagIds().empty());
+    for (const std::string& tag : InventoryDefs::unlockTagIds())
+        EXPECT_TRUE(InventoryDefs::IsUnlockTagAcquired(tag)) << tag;
+
     Tap({KeyCode::Alpha9});
     EXPECT_TRUE(DebugDefs::isAppReloadRequired());
     EXPECT_EQ(Gold(), 0) << "the player's records start afresh";
@@ -128,6 +138,32 @@ TEST_F(DebugKeys, ThreeFingersWithTheFirstHeldOverTwoSecondsOpenTheDebugScreen) 
     for (int finger : {0, 1, 2}) driver->TouchUp(finger);
     ASSERT_TRUE(WaitForActive(eScreenType::Debug));
     EXPECT_EQ(debugScreensStarted, 1);
+}
+
+TEST_F(DebugKeys, TheHarbourDressingsSwitchOnlyWhileTheHubIsShown) {
+    auto dressing = [](eHubDressingType type) {
+        return App::saveData()->hub()->GetDressingId(type);
+    };
+    Tap({KeyCode::Alpha7, KeyCode::Alpha8});
+    EXPECT_EQ(dressing(eHubDressingType::Landmass), "LandmassDefault") << "no hub yet";
+    ASSERT_NE(Open(eScreenType::Hub), nullptr);
+    struct Step {
+        KeyCode key;
+        const char *landmass, *tree;
+    } steps[] = {{KeyCode::Alpha7, "LandmassYinYang", "TreeDefault"},
+                 {KeyCode::Alpha8, "LandmassYinYang", "TreeCube"},
+                 {KeyCode::Alpha7, "LandmassDefault", "TreeCube"},
+                 {KeyCode::Alpha8, "LandmassDefault", "TreeDefault"}};
+    for (const Step& step : steps) {
+        Tap({step.key});
+        App::saveData()->LoadHub();  // as saved at the end of the frame
+        EXPECT_EQ(dressing(eHubDressingType::Landmass), step.landmass);
+        EXPECT_EQ(dressing(eHubDressingType::Tree), step.tree);
+    }
+    // Any other landmass becomes the default one.
+    App::saveData()->hub()->SetDressingId(eHubDressingType::Landmass, "LandmassOther");
+    Tap({KeyCode::Alpha7});
+    EXPECT_EQ(dressing(eHubDressingType::Landmass), "LandmassDefault");
 }
 
 TEST_F(DebugKeys, EndingABattleOutsideOneDoesNothing) {
