@@ -19,6 +19,7 @@
 #include "game/screens/ScreenController.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/ScreenWorld.h"
+#include "game/world/scripting/ScreenWorldProgressionActivator.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitUser.h"
@@ -139,11 +140,16 @@ ScreenWorld* DebugDefs::GetPlayingWorldScreen() {
 
 void DebugDefs::TriggerWorldProgressActiveActivators() {
     ScreenWorld* world = GetPlayingWorldScreen();
-    if (!world) return;
-    if (_progressActiveActivators)
-        _progressActiveActivators(*world);
-    else
-        Log("No battle scripting to progress");
+    engine::World* scene = engine::World::current();
+    if (!world || !scene) return;
+    // Those active now; one completion may switch the next ones off (or remove them) first.
+    std::vector<engine::Ref<ScreenWorldProgressionActivator>> active;
+    for (ScreenWorldProgressionActivator* activator :
+         scene->FindObjectsOfType<ScreenWorldProgressionActivator>(true))
+        if (activator->isActive() && activator->screenWorld() == world)
+            active.emplace_back(activator);
+    for (const auto& activator : active)
+        if (activator && activator->isActive()) activator->TriggerComplete();
 }
 
 void DebugDefs::TriggerWorldEndBattle() {

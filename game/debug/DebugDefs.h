@@ -60,11 +60,6 @@ public:
     // The battle world screen in the hierarchy while it is Playing, or nothing.
     static ScreenWorld* GetPlayingWorldScreen();
 
-    // Battle scripting completes a playing world's active progression activators here; until it
-    // is installed the trigger only logs that nothing could be completed.
-    static void SetProgressActiveActivators(std::function<void(ScreenWorld&)> progress) {
-        _progressActiveActivators = std::move(progress);
-    }
     // The hub redraws its port from the hub record here after a dressing change.
     static void SetHubPortRefresh(std::function<void()> refresh) {
         _hubPortRefresh = std::move(refresh);
@@ -79,7 +74,6 @@ private:
 
     static inline bool _isGodMode = false;
     static inline bool _isAppReloadRequired = false;
-    static inline std::function<void(ScreenWorld&)> _progressActiveActivators;
     static inline std::function<void()> _hubPortRefresh;
 };
 
