@@ -31,6 +31,7 @@
 #include "game/platform/PlatformController.h"
 #include "game/savedata/CheckSaves.h"
 #include "game/setup/AutoPlayer.h"
+#include "game/setup/DebugOverlayWiring.h"
 #include "game/setup/GameTypes.h"
 #include "game/world/BattleLaunch.h"
 #include "game/world/BattleList.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     }
     display->renderer().canvasPassEvent.Subscribe(
         [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
+    engine::ScopedSubscription<> debugOverlay = ConnectDebugOverlay(display->renderer());
     // Headless runs and pictures never open a sound device.
     auto audio =
         engine::AudioEngine::CreateForPlatform(display->headless() || !options.screenshot.empty());

@@ -109,7 +109,8 @@ GENERAL_TEXTS = {
     "ScreenReputationLevel": ["Title", "SegmentButtonTitleGet"] + [
         "GenericPopupUnlockConfirmationUnlockTag" + s for s in ("Title", "Description", "Button")],
     "ScreenReward": ["ContinueButton", "TitleBattleComplete", "TitleDefault"],
-    "ScreenSettings": ["Title"],
+    "ScreenSettings": ["Title", "AudioSfxButton", "AudioSoundtrackButton", "DiscordButton",
+                       "UsageData", "UsageDataClearButton", "UsageDataClearedButton"],
     "ScreenShipyard": [
         "SwitchEquipButton", "SwitchEquipButtonSelected", "ShipCostFree", "LevelUnitTitle",
         "LevelShipValue", "LevelButtonMaxLevel", "UnitLockedRequirement", "StatPanelTitle",

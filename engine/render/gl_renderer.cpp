@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/render/gpu_context.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay_text.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
@@ -1141,6 +1143,11 @@ void GlRenderer::DrawOverlay() {
         ImGui::SetCurrentContext(_imgui);
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
+        // The built-in font for widgets, then the display font for read-outs (overlay_text.h).
+        io.Fonts->AddFontDefault();
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(overlay::kFontPath, missing))
+            io.Fonts->AddFontFromFileTTF(overlay::kFontPath, overlay::kFontSize);
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);

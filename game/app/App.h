@@ -44,7 +44,7 @@ public:
     }
     static ScreenController* screen() { return _screen.get(); }
 
-    // The debug-mode keys, run first each frame; none until debug mode exists.
+    // The debug-mode keys, run first each frame.
     static void SetDebugKeysHandler(std::function<void()> handler);
     // The immediate-mode overlay's drawing pass (the debug overlay draws there).
     static void SetOverlayDrawer(std::function<void()> drawer);

@@ -11,13 +11,7 @@ const std::string AppDefs::kPolicyUrl =
     std::string(VARNHOLT_POLICY_HOST) + "/varnholt-privacy-policy";
 const std::string AppDefs::kDiscordUrl = VARNHOLT_DISCORD_URL;
 
-bool AppDefs::IsDevelopmentBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
+bool AppDefs::IsDevelopmentBuild() { return VARNHOLT_DEVELOPMENT_BUILD != 0; }
 
 std::string AppDefs::GetCultureTypeForNumber(int value, eCultureNumberType cultureNumberType,
                                              bool hasDecimal) {

@@ -15,7 +15,8 @@ public:
     static const std::string kPolicyUrl;
     // The players' chat-group invitation link: a build setting (VARNHOLT_DISCORD_URL).
     static const std::string kDiscordUrl;
-    // A development build (the test build) rather than the player's build.
+    // A development build (the build setting VARNHOLT_DEVELOPMENT_BUILD, on in the test build)
+    // rather than the player's build.
     static bool IsDevelopmentBuild();
 
     // "{0:C}"/"{0:C0}" or "{0:N}"/"{0:N0}" in English; for None (or an empty result) the

@@ -8,6 +8,7 @@
 #include "game/screens/ScreenElementTransition.h"
 #include "game/screens/ScreenSharedElement.h"
 #include "game/screens/appLoading/ScreenAppLoading.h"
+#include "game/screens/debug/ScreenDebug.h"
 #include "game/screens/dialogue/ScreenDialogue.h"
 #include "game/screens/dialogue/ScreenDialogueShowcase.h"
 #include "game/screens/dialogue/ScreenDialogueUIBox.h"
@@ -38,6 +39,9 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenDialogueUIBox>();
     engine::RegisterType<ScreenDialogueUIPortrait>();
     engine::RegisterType<ScreenDialogueShowcase>();
+    engine::RegisterType<ScreenDebug>();
+    engine::RegisterType<ScreenDebugUIBattleList>();
+    engine::RegisterType<ScreenDebugUIBattleListCell>();
 }
 
 }  // namespace varnholt

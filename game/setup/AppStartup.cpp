@@ -6,6 +6,7 @@
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/app/TaskEx.h"
+#include "game/debug/DebugDefs.h"
 #include "game/defs/TextDefs.h"
 #include "game/platform/AttributionController.h"
 #include "game/platform/LocalNotificationController.h"
@@ -38,6 +39,9 @@ App::~App() = default;
 
 void App::Awake() {
     DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
+    DebugDefs::Reset();
+    SetDebugKeysHandler(&DebugDefs::ManualUpdate);
+    SetOverlayDrawer(&DebugDefs::ManualOnGUI);
     engine::GameObject& root = *gameObject();
     _platform = AddPlatformController(root);
     _saveData = root.AddComponent<SaveDataController>();
@@ -64,6 +68,8 @@ void App::Awake() {
 }
 
 void App::OnDestroy() {
+    SetDebugKeysHandler(nullptr);
+    SetOverlayDrawer(nullptr);
     _localNotificationInstance.Reset();
     if (AudioController* audio = _audioController.get()) audio->SetSettings(nullptr);
     AudioController::SetMainCameraProvider(nullptr);

@@ -3,6 +3,7 @@
 #include "engine/assets/reflection.h"
 #include "engine/core/time.h"
 #include "game/app/App.h"
+#include "game/debug/DebugDefs.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/TextDefs.h"
@@ -30,7 +31,7 @@ void ScreenAppLoading::SetUp(std::shared_ptr<IScreenInitialiseData> initialiseDa
         int start = static_cast<int>(data->startingState) - 1;
         _currentState = static_cast<State>(start < 0 ? 0 : start);
     }
-    // The debug mode's "app reload required" flag is cleared here once debug mode exists.
+    DebugDefs::SetAppReloadRequired(false);
 }
 
 void ScreenAppLoading::ProgressState() {

@@ -6,7 +6,10 @@
 #include "engine/system/url_opener.h"
 #include "game/app/App.h"
 #include "game/app/AppDefs.h"
+#include "game/app/DebugEx.h"
+#include "game/app/DebugLoggerChannels.h"
 #include "game/defs/TextDefs.h"
+#include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/screens/ScreenBaseUI.h"
 #include "game/screens/ScreenController.h"
@@ -31,6 +34,8 @@ void ScreenSettings::Awake() {
     SetLabel(_audioSfxButton.get(), "AudioSfxButton");
     SetLabel(_audioSoundtrackButton.get(), "AudioSoundtrackButton");
     SetLabel(_discordButton.get(), "DiscordButton");
+    SetLabel(_usageDataText.get(), "UsageData");
+    SetLabel(_usageDataClearButton.get(), "UsageDataClearButton");
     ShowStoredSettings();
 }
 
@@ -65,6 +70,19 @@ void ScreenSettings::ButtonDiscordPressedHandler() {
     engine::UrlOpener::OpenUrl(AppDefs::kDiscordUrl);
 }
 
+void ScreenSettings::ButtonUsageDataClearPressedHandler() {
+    AnalyticsController* analytics = App::analytics();
+    AnalyticsClient* client = analytics ? analytics->analyticsClient() : nullptr;
+    if (!isInputEnabled() || !client) return;
+    std::string error;
+    if (!client->outbox().Clear(error)) {
+        DebugEx::LogWarning(DebugLoggerChannels::kPlatform, "Usage data not deleted: " + error);
+        return;
+    }
+    SetLabel(_usageDataClearButton.get(), "UsageDataClearedButton");
+    if (_usageDataClearButton) _usageDataClearButton->SetActive(false);
+}
+
 void ScreenSettings::ButtonClosePressedHandler() {
     if (_isClosing || !isInputEnabled()) return;
     _isClosing = true;
@@ -87,11 +105,15 @@ void ScreenSettings::Reflect(engine::Reflector<ScreenSettings>& r) {
         .Field("audioSfxButton", &ScreenSettings::_audioSfxButton)
         .Field("audioSoundtrackButton", &ScreenSettings::_audioSoundtrackButton)
         .Field("discordButton", &ScreenSettings::_discordButton)
+        .Field("usageDataText", &ScreenSettings::_usageDataText)
+        .Field("usageDataClearButton", &ScreenSettings::_usageDataClearButton)
         .Field("closeButton", &ScreenSettings::_closeButton)
         .Operation("ButtonAudioSFXPressedHandler", &ScreenSettings::ButtonAudioSFXPressedHandler)
         .Operation("ButtonAudioSoundtrackPressedHandler",
                    &ScreenSettings::ButtonAudioSoundtrackPressedHandler)
         .Operation("ButtonDiscordPressedHandler", &ScreenSettings::ButtonDiscordPressedHandler)
+        .Operation("ButtonUsageDataClearPressedHandler",
+                   &ScreenSettings::ButtonUsageDataClearPressedHandler)
         .Operation("ButtonClosePressedHandler", &ScreenSettings::ButtonClosePressedHandler);
 }
 

@@ -1,7 +1,8 @@
 // The settings over the current screen: on/off toggles for sound effects and the soundtrack,
 // which drive the mixer and are saved at once, a button that opens the invitation to the
-// players' chat group in the browser, and a close button. The authored screen binds the
-// buttons to the handlers.
+// players' chat group in the browser, a line saying that usage data stays on this device with
+// a button that deletes it (the analytics outbox), and a close button. The authored screen binds
+// the buttons to the handlers.
 #pragma once
 
 #include "engine/assets/fwd.h"
@@ -18,6 +19,7 @@ public:
     void ButtonAudioSFXPressedHandler();
     void ButtonAudioSoundtrackPressedHandler();
     void ButtonDiscordPressedHandler();
+    void ButtonUsageDataClearPressedHandler();
     void ButtonClosePressedHandler();
 
     void SetAudioSfxButtonActive(bool value);
@@ -27,6 +29,8 @@ public:
     ButtonGenericImage* audioSfxButton() const { return _audioSfxButton.get(); }
     ButtonGenericImage* audioSoundtrackButton() const { return _audioSoundtrackButton.get(); }
     ButtonGenericImageAndText* discordButton() const { return _discordButton.get(); }
+    engine::ui::Text* usageDataText() const { return _usageDataText.get(); }
+    ButtonGenericImageAndText* usageDataClearButton() const { return _usageDataClearButton.get(); }
     ButtonGenericImage* closeButton() const { return _closeButton.get(); }
 
     static void Reflect(engine::Reflector<ScreenSettings>& r);
@@ -42,6 +46,8 @@ private:
     engine::Ref<ButtonGenericImage> _audioSfxButton;
     engine::Ref<ButtonGenericImage> _audioSoundtrackButton;
     engine::Ref<ButtonGenericImageAndText> _discordButton;
+    engine::Ref<engine::ui::Text> _usageDataText;
+    engine::Ref<ButtonGenericImageAndText> _usageDataClearButton;
     engine::Ref<ButtonGenericImage> _closeButton;
     bool _isClosing = false;
 };

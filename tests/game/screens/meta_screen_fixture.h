@@ -45,13 +45,13 @@ protected:
         RegisterGameTypes();
         world = std::make_unique<engine::World>();
         // Sound rendered offline, so the sound service has its mixer as on a device.
-        engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
+        engine::ContentRoot::SetFolder(ContentFolder());
         audio = std::make_unique<engine::AudioEngine>(
             std::make_unique<engine::OfflineAudioBackend>(48000, true));
         audio->AttachTo(*world);
         engine::InputSystem::AttachTo(*world);
         engine::AttachPointerInput();
-        catalogue = std::make_unique<engine::AssetCatalogue>(VARNHOLT_ASSETS_DIR);
+        catalogue = std::make_unique<engine::AssetCatalogue>(ContentFolder());
         ASSERT_TRUE(catalogue->LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
         loop = std::make_unique<engine::FrameLoop>(*world, engine::FrameLoop::Clock::Simulated);
         driver = std::make_unique<engine::InputDriver>(
@@ -68,6 +68,9 @@ protected:
         engine::ui::EventSystem::Reset();
         std::filesystem::remove_all(_dir);
     }
+
+    // The content the application runs on: the shipped folder unless a fixture prepares its own.
+    virtual std::string ContentFolder() { return VARNHOLT_ASSETS_DIR; }
 
     // Opens the screen over the current one, which is cached meanwhile.
     ScreenBase* Open(eScreenType type, std::shared_ptr<IScreenInitialiseData> data = nullptr) {

@@ -1,7 +1,12 @@
 // The settings screen over the current screen, pressed through injected touches in the real frame
 // loop.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/system/url_opener.h"
+#include "game/platform/analytics/AnalyticsController.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/savedata/SettingsSaveData.h"
@@ -74,6 +79,31 @@ TEST_F(ScreenSettingsTest, TheSoundtrackToggleAndTheCloseButton) {
 
     Press(settings->closeButton());
     EXPECT_TRUE(ClosedToPolicy(eScreenType::Settings));
+}
+
+TEST_F(ScreenSettingsTest, TheUsageDataButtonEmptiesTheAnalyticsOutbox) {
+    ScreenSettings* settings = Open();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->usageDataText()->text(),
+              "Usage data stays on this device. Nothing is sent anywhere.");
+    RecordOutbox& outbox = App::analytics()->analyticsClient()->outbox();
+    ASSERT_EQ(std::filesystem::path(outbox.path()).filename(), "analytics.jsonl");
+    ASSERT_FALSE(RecordOutbox::ReadRecords(outbox.path(), RecordOutbox::kDefaultMaxBytes).empty())
+        << "the session and the screens shown so far";
+    std::ofstream(outbox.rotatedPath()) << "{\"name\": \"older\"}\n";
+
+    Press(settings->usageDataClearButton());
+    EXPECT_FALSE(std::filesystem::exists(outbox.path()));
+    EXPECT_FALSE(std::filesystem::exists(outbox.rotatedPath())) << "the older part too";
+    EXPECT_FALSE(settings->usageDataClearButton()->IsInteractable());
+    EXPECT_EQ(settings->usageDataClearButton()->text(), "Usage data deleted");
+
+    // Later events are kept again, from an empty outbox.
+    Press(settings->closeButton());
+    ASSERT_TRUE(ClosedToPolicy(eScreenType::Settings));
+    const auto records = RecordOutbox::ReadRecords(outbox.path(), RecordOutbox::kDefaultMaxBytes);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().value("name", ""), "Screen Activated");
 }
 
 }  // namespace
