@@ -86,7 +86,7 @@ engine::Task<void> ScreenWorld::Load() {
         if (_initialiseData && _initialiseData->battleData())
             units->ApplyUserDataToUserSpawnPoints(_initialiseData->battleData()->userInfos());
     }
-    if (ScreenWorldUIInput* input = uiInput()) input->SetPanelActive(false);
+    if (ScreenWorldUIInput* input = uiInput()) input->EnableInput(false);
     SetWorldPlayingStatus();
     // An arena without a script starts at once, with every NPC spawn point on; a scripted one
     // opens with its own steps.
@@ -129,14 +129,14 @@ void ScreenWorld::SetFollowCameraTarget(engine::GameObject* target) {
 
 void ScreenWorld::UnitControllerPlayerCreatedHandler(WorldUnitUser* playerUnit) {
     if (ScreenWorldUIInput* input = uiInput()) input->SetSpecialFill(playerUnit->specialCharge());
-    if (ScreenWorldUIRespawning* banner = uiRespawning()) banner->Hide();
+    if (ScreenWorldUIRespawning* banner = uiRespawning()) banner->Show(false);
     // The hull is what sails; the ship's root stays where it was made.
     WorldUnitBase* hull = playerUnit->Base();
     SetFollowCameraTarget(hull ? hull->gameObject() : playerUnit->gameObject());
 }
 
 void ScreenWorld::UnitControllerPlayerRemovedHandler(WorldUnitUser*) {
-    if (ScreenWorldUIRespawning* banner = uiRespawning()) banner->Show();
+    if (ScreenWorldUIRespawning* banner = uiRespawning()) banner->Show(true);
 }
 
 void ScreenWorld::UnitControllerPlayerSpecialChargeChangedHandler(float charge) {
@@ -146,12 +146,12 @@ void ScreenWorld::UnitControllerPlayerSpecialChargeChangedHandler(float charge) 
 void ScreenWorld::EnableInput() {
     if (_worldStatus != eScreenWorldStatus::Playing) return;
     ScreenBase::EnableInput();
-    if (ScreenWorldUIInput* input = uiInput()) input->SetPanelActive(true);
+    if (ScreenWorldUIInput* input = uiInput()) input->EnableInput(true);
 }
 
 void ScreenWorld::DisableInput() {
     ScreenBase::DisableInput();
-    if (ScreenWorldUIInput* input = uiInput()) input->SetPanelActive(false);
+    if (ScreenWorldUIInput* input = uiInput()) input->EnableInput(false);
 }
 
 engine::Task<void> ScreenWorld::AddTakeoverAsync(ScreenEffect effectTrigger) {

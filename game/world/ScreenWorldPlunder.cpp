@@ -9,8 +9,10 @@
 #include "game/world/BattleRulesetInfo.h"
 #include "game/world/hud/ScreenWorldPlunderUIUserPanel.h"
 #include "game/world/hud/ScreenWorldUICountdownTimer.h"
+#include "game/world/hud/ScreenWorldUnitPlayerCompassTargetTag.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/units/ScreenWorldUnitController.h"
+#include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitNpc.h"
 #include "game/world/units/WorldUnitUser.h"
 
@@ -54,9 +56,10 @@ engine::Task<void> ScreenWorldPlunder::Load() {
     const BattlePlunderInfo* info = data ? data->info() : nullptr;
     if (UIStarScoreBar* bar = starScoreBar(); bar && info)
         bar->SetUpMarkers(info->starScoreRequirements());
-    if (ScreenWorldPlunderUIUserPanel* panel = uiUserPanel()) panel->AddUsers(data);
+    if (ScreenWorldPlunderUIUserPanel* panel = uiUserPanel(); panel && data)
+        panel->AddUsers(data->userInfos());
     if (ScreenWorldUICountdownTimer* timer = countdownTimer(); timer && info)
-        timer->StartTimer(info->countdownTimer());
+        timer->SetTimer(static_cast<float>(info->countdownTimer()));
 }
 
 engine::Task<void> ScreenWorldPlunder::Unload() {
@@ -96,8 +99,12 @@ void ScreenWorldPlunder::UnitControllerPlayerKilledHandler(WorldUnitUser* player
                              {AnalyticProperties::kBattleIdKey, info ? info->id() : ""}});
 }
 
-void ScreenWorldPlunder::UnitControllerNpcSpawnedHandler(WorldUnitNpc*) {
-    // The compass target tags come with the battle HUD.
+void ScreenWorldPlunder::UnitControllerNpcSpawnedHandler(WorldUnitNpc* npcUnit) {
+    // On the hull, whose collider is what the compass rings feel.
+    WorldUnitBase* hull = npcUnit->Base();
+    engine::GameObject* tagged = hull ? hull->gameObject() : npcUnit->gameObject();
+    if (!tagged->GetComponent<ScreenWorldUnitPlayerCompassTargetTag>())
+        tagged->AddComponent<ScreenWorldUnitPlayerCompassTargetTag>();
 }
 
 void ScreenWorldPlunder::UnitControllerNpcKilledHandler(WorldUnitNpc* npcUnit) {
@@ -117,7 +124,8 @@ void ScreenWorldPlunder::ItemControllerItemCollectedHandler(WorldUnitUser* unitU
     data->SetScoreForUser(userId, rules ? rules->GetScoreCountForItem(itemInfo) : 0);
     if (UIStarScoreBar* bar = starScoreBar()) bar->SetScore(data->teamScore());
     if (ScreenWorldPlunderUIUserPanel* panel = uiUserPanel())
-        panel->UpdateUser(data->GetScoreDataForUser(userId));
+        if (const BattlePlunderUserScoreData* score = data->GetScoreDataForUser(userId))
+            panel->SetUserCellCount(*score);
     if (worldStatus() == eScreenWorldStatus::Playing &&
         Allows(data->info(), eBattlePlunderEndCondition::CollectedAllStars) &&
         data->teamScore() >= data->info()->GetBiggestStarScoreRequirement())

@@ -291,6 +291,43 @@ Drawn Waves(const std::string& name, int size) {
         }
     return {name, p.ToImage()};
 }
+
+// The battle HUD's shapes, white so that images tint them, and the special's bolt.
+Drawn Disc(const std::string& name, int size) {
+    Painter p(size, size);
+    p.Fill([](Vector2 q) { return Circle(q, {0.5f, 0.5f}, 0.47f); }, Hex(0xffffff));
+    return {name, p.ToImage()};
+}
+
+Drawn Ring(const std::string& name, int size) {
+    Painter p(size, size);
+    p.Fill(
+        [](Vector2 q) {
+            return std::fabs(Circle(q, {0.5f, 0.5f}, 0.43f)) - 0.045f;
+        },
+        Hex(0xffffff));
+    return {name, p.ToImage()};
+}
+
+Drawn Glow(const std::string& name, int size) {
+    Painter p(size, size);
+    p.Fill(
+        [](Vector2 q) {
+            return Circle(q, {0.5f, 0.5f}, 0.22f);
+        },
+        Hex(0xffffff), static_cast<float>(size) * 0.26f);
+    return {name, p.ToImage()};
+}
+
+Drawn Bolt(const std::string& name, int size) {
+    Painter p(size, size);
+    std::vector<Vector2> bolt{{0.58f, 0.1f}, {0.26f, 0.56f}, {0.47f, 0.56f},
+                              {0.38f, 0.9f}, {0.76f, 0.4f},  {0.54f, 0.4f}};
+    Chunky(
+        p, [&](Vector2 q) { return Polygon(q, bolt); }, Hex(0xfff3a0), Hex(0xffa21a), Hex(0x4a2204),
+        0.1f, 0.9f, 0.04f);
+    return {name, p.ToImage()};
+}
 }  // namespace
 
 std::vector<Drawn> DrawPanels() {
@@ -317,6 +354,10 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(Cross("CrossRed", 96, 0xff8a7a, 0xd92b1c));
     out.push_back(Badge("Badge", 64));
     out.push_back(Waves("PatternWaves", 128));
+    out.push_back(Disc("HudDisc", 256));
+    out.push_back(Ring("HudRing", 256));
+    out.push_back(Glow("HudGlow", 256));
+    out.push_back(Bolt("HudSpecialBolt", 160));
     return out;
 }
 

@@ -20,5 +20,7 @@ std::vector<NamedModel> Scenery();
 std::vector<NamedModel> Treasure();
 // The harbour hub: landmasses, buildings and their dressing.
 std::vector<NamedModel> Harbour();
+// Marks on the sea: the ring under a ship, the compass arrow.
+std::vector<NamedModel> Markers();
 
 }  // namespace modelgen

@@ -1,33 +1,43 @@
-// The battle's countdown: started with whole seconds when the battle has loaded, on scaled
-// time, whatever the pause flag says. Zero or less: hidden and never expiring.
+// The battle's countdown, on scaled time whatever the pause flag says. It shows whole seconds
+// rounded up (90 for the first second of 90) and the zero text once it runs out, raising its
+// expiry exactly once. Zero or less: hidden and never expiring.
 #pragma once
 
-#include "engine/assets/reflection.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/life.h"
+#include "engine/ui/fwd.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}  // namespace engine
 
 namespace varnholt {
 
 class ScreenWorldUICountdownTimer : public engine::Component {
 public:
+    static void Reflect(engine::Reflector<ScreenWorldUICountdownTimer>& r);
+
     engine::Event<> expiredEvent;
 
-    bool isShown() const { return _isShown; }
-    bool isRunning() const { return _isRunning; }
-    float remaining() const { return _remaining; }
-    void StartTimer(int seconds);
+    float remainingTime() const { return _remainingTime; }
+    int lastUpdatedTextTime() const { return _lastUpdatedTextTime; }
+    bool isShown() const;
+    engine::ui::Text* text() const { return _text.get(); }
 
-    static void Reflect(engine::Reflector<ScreenWorldUICountdownTimer>& r) {
-        r.Name("ScreenWorldUICountdownTimer");
-    }
+    void SetTimer(float seconds);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
-    bool _isShown = false;
-    bool _isRunning = false;
-    float _remaining = 0;
+    void ShowText(int wholeSeconds);
+
+    engine::Ref<engine::ui::Text> _text;
+    float _remainingTime = 0;
+    int _lastUpdatedTextTime = 0;
 };
 
 }  // namespace varnholt

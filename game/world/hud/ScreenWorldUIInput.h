@@ -1,24 +1,45 @@
-// The battle's input panel: the joysticks and the special button. Its controls come with the
-// battle HUD; today it is switched on and off and keeps the special's fill.
+// The battle's input panel: the steering and aiming joysticks and the special button, switched
+// on and off together, the panel sliding in and out with them. The joysticks' named inputs are
+// what the keyboard and controller stand in for, so those steer only while the panel is on.
 #pragma once
 
-#include "engine/assets/reflection.h"
 #include "engine/core/component.h"
+#include "engine/core/life.h"
+
+namespace engine {
+template <class T>
+class Reflector;
+}  // namespace engine
 
 namespace varnholt {
 
+class ScreenElementTransition;
+class ScreenWorldUIInputSpecialButton;
+class UIInputJoystick;
+
 class ScreenWorldUIInput : public engine::Component {
 public:
-    bool isPanelActive() const { return _isPanelActive; }
-    float specialFill() const { return _specialFill; }
-    void SetPanelActive(bool active) { _isPanelActive = active; }
-    void SetSpecialFill(float fill) { _specialFill = fill; }
+    static void Reflect(engine::Reflector<ScreenWorldUIInput>& r);
 
-    static void Reflect(engine::Reflector<ScreenWorldUIInput>& r) { r.Name("ScreenWorldUIInput"); }
+    UIInputJoystick* joystickMovement() const { return _joystickMovement.get(); }
+    UIInputJoystick* joystickAction() const { return _joystickAction.get(); }
+    ScreenWorldUIInputSpecialButton* specialButton() const { return _specialButton.get(); }
+    ScreenElementTransition* transition() const { return _transition.get(); }
+    bool isInputEnabled() const { return _isInputEnabled; }
+
+    void EnableInput(bool value);
+    // The special's charge, 0..1: full makes the button ready (with a chime when it is on).
+    void SetSpecialFill(float amount);
+
+protected:
+    void Awake() override;
 
 private:
-    bool _isPanelActive = false;
-    float _specialFill = 0;
+    engine::Ref<UIInputJoystick> _joystickMovement;
+    engine::Ref<UIInputJoystick> _joystickAction;
+    engine::Ref<ScreenWorldUIInputSpecialButton> _specialButton;
+    engine::Ref<ScreenElementTransition> _transition;
+    bool _isInputEnabled = true;
 };
 
 }  // namespace varnholt

@@ -1,27 +1,22 @@
-// The floating label over a user ship: the captain's name, kept over the ship as the main
-// camera sees it.
+// The floating display over a captain's ship: the health bar and the captain's name.
 #pragma once
 
 #include <string>
 
-#include "engine/assets/reflection.h"
-#include "engine/core/component.h"
 #include "engine/ui/fwd.h"
+#include "game/world/hud/WorldUnitUI.h"
 
 namespace varnholt {
 
-class WorldUnitUIUser : public engine::Component {
+class WorldUnitUIUser : public WorldUnitUI {
 public:
-    void SetUsername(const std::string& username);
-
     static void Reflect(engine::Reflector<WorldUnitUIUser>& r);
 
-protected:
-    // Before the labels place themselves after the updates.
-    void Update() override;
+    engine::ui::Text* usernameText() const { return _usernameText.get(); }
+    void SetUsername(const std::string& username);
 
 private:
-    engine::Ref<engine::ui::Text> _nameText;
+    engine::Ref<engine::ui::Text> _usernameText;
 };
 
 }  // namespace varnholt

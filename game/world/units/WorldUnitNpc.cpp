@@ -1,5 +1,6 @@
 #include "game/world/units/WorldUnitNpc.h"
 
+#include "game/world/hud/WorldUnitUI.h"
 #include "game/world/items/WorldItemDispenser.h"
 #include "game/world/units/WorldUnitBase.h"
 
@@ -19,6 +20,11 @@ void WorldUnitNpc::SetUp(const UnitNpcInfo* info, int level, eUnitTargetGroup ta
         base->SetUp(eWorldUnitControlType::AI, level, level, level);
         base->SetTargetGroup(targetGroup);
     }
+}
+
+void WorldUnitNpc::MarkAsChild() {
+    _isChild = true;
+    if (auto* ui = gameObject()->GetComponentInChildren<WorldUnitUI>(true)) ui->MarkAsChild();
 }
 
 }  // namespace varnholt

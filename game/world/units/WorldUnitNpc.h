@@ -21,7 +21,7 @@ public:
 
     void SetUp(const UnitNpcInfo* info, int level, eUnitTargetGroup targetGroup);
     // An escort: its health bar stays hidden while its health is full.
-    void MarkAsChild() { _isChild = true; }
+    void MarkAsChild();
 
     static void Reflect(engine::Reflector<WorldUnitNpc>& r) { r.Name("WorldUnitNpc"); }
 

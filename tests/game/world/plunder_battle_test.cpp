@@ -118,7 +118,7 @@ TEST_P(PlunderBattleEnd, EndsOnlyOnTheConditionsItsDefinitionSets) {
     EXPECT_EQ(screen->worldStatus(), c.afterCollecting);
     Seconds(1.5f);
     EXPECT_EQ(screen->worldStatus(), c.afterCountdown);
-    EXPECT_EQ(screen->countdownTimer()->remaining(), 0.0f);
+    EXPECT_EQ(screen->countdownTimer()->remainingTime(), 0.0f);
     EXPECT_EQ(EndedLines(), c.afterCountdown == Status::Ended ? 1 : 0);
     EXPECT_EQ(CurrentWorld(), screen) << "an ended battle stays on screen";
     EXPECT_EQ(screen->battleData()->teamScore(), 100 * c.gems);
