@@ -301,7 +301,7 @@ std::shared_ptr<Mesh> ShallowsRing() {
             v.position = Vector3(std::cos(a), 0, std::sin(a)) * band.radius;
             v.normal = Vector3(0, 1, 0);
             v.color = Color32::From(Color(1, 1, 1, band.alpha));
-            v.uv = Vector2(v.position.x, v.position.z) * 2.0f;
+            v.uv = Vector2(v.position.x, v.position.z) * 0.6f;
             vertices.push_back(v);
         }
     for (uint32_t b = 0; b + 1 < std::size(kBands); ++b)

@@ -21,7 +21,7 @@ struct Wave {
 // Light netting on shallow water: bright where several ripples cancel out. Alpha carries the
 // light, so the sea's own colour shows through everywhere else.
 engine::Image ShallowsRipples(int size) {
-    const Wave waves[] = {{3, 1, 0.3f}, {-1, 3, 1.7f}, {2, -3, 4.1f}, {4, 2, 2.6f}, {-3, -2, 5.3f}};
+    const Wave waves[] = {{2, 1, 0.3f}, {-1, 2, 1.7f}, {1, -2, 4.1f}, {3, 1, 2.6f}, {-2, -1, 5.3f}};
     engine::Image image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -32,8 +32,8 @@ engine::Image ShallowsRipples(int size) {
                 (i % 2 ? a : b) += std::sin(p);
             }
             // Thin bright lines where each family of ripples crosses zero, stronger where both do.
-            float lineA = std::exp(-a * a * 9.0f), lineB = std::exp(-b * b * 9.0f);
-            float light = std::fmin(1.0f, 0.55f * lineA + 0.55f * lineB + 0.6f * lineA * lineB);
+            float lineA = std::exp(-a * a * 5.0f), lineB = std::exp(-b * b * 5.0f);
+            float light = std::fmin(1.0f, 0.5f * lineA + 0.5f * lineB + 0.8f * lineA * lineB);
             image.SetPixel(x, y, Color(0.9f, 1.0f, 0.97f, light));
         }
     return image;

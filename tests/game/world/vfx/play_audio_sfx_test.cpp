@@ -57,6 +57,7 @@ protected:
 
     test::LogCapture log;
     std::filesystem::path dir = Prepare();
+    AudioSettingsValues muted;
     engine::World world;
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
     engine::SceneInstance root;
@@ -74,7 +75,9 @@ TEST_F(PlayAudioSfxTest, PlaysOnceWhereItsObjectIsAndNotWhenEffectsAreMuted) {
     EXPECT_FLOAT_EQ(shots[0]->volume(), 0.6f);
     EXPECT_EQ(shots[0]->spatialBlend(), 1.f);
 
-    App::audioController()->SetAndSaveSFXMute(true);
+    // The player's stored settings arrive with the loading screen; these stand in for them.
+    muted.SetSfxMuted(true);
+    App::audioController()->SetSettings(&muted);
     Prop("[-4, 0, 5]", "1");
     Frames(1);
     EXPECT_EQ(OneShots().size(), 1u) << "muted effects play nothing";

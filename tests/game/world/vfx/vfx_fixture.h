@@ -15,6 +15,7 @@
 #include "game/world/vfx/VfxController.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 #include "support/inline_scene.h"
+#include "support/step_until.h"
 
 namespace vfx_test {
 
@@ -54,12 +55,7 @@ struct VfxTest : ::testing::Test {
     // Steps until `done` or `seconds` have passed; the seconds it took.
     template <class F>
     float StepUntil(F done, float seconds) {
-        int frames = 0;
-        while (!done() && frames * kStep < seconds) {
-            world.Step(kStep);
-            ++frames;
-        }
-        return frames * kStep;
+        return test::StepUntil(world, kStep, done, seconds);
     }
 
     bool registered = Register();
