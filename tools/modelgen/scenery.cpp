@@ -1,5 +1,7 @@
 // Scenery of the arenas: islands of several shapes (round, long, twin-lobed, a rocky crag and a
-// small cay), rocks standing in the sea, and shore props (a wreck, a pier, cargo, a buoy).
+// small cay), rocks standing in the sea, shore props (a wreck, a pier, cargo, a buoy, a windmill
+// whose sails are a model of their own so they can turn) and the band of rippling light that
+// lies over the shallows.
 #include <cmath>
 #include <vector>
 
@@ -244,6 +246,76 @@ std::shared_ptr<Mesh> Buoy() {
     return mesh;
 }
 
+// A whitewashed windmill tower with a conical roof; its foot reaches below the ground so it sits
+// on any slope. The sails turn in front of it at (0, 5.6, 1.25).
+std::shared_ptr<Mesh> Windmill() {
+    auto mesh = std::make_shared<Mesh>("Windmill");
+    const Color wall = Hex(0xefe8d8), wallShade = Hex(0xd9cfbb), roof = Hex(0x8a4b2e),
+                wood = Hex(0x6b4628), window = Hex(0x3c3a44);
+    AddCylinder(*mesh, At({0, -1.0f, 0}), 1.55f, 1.5f, 1.2f, 12, wallShade);
+    AddCylinder(*mesh, At({0, 0.2f, 0}), 1.5f, 1.05f, 5.2f, 12, wall);
+    AddCylinder(*mesh, At({0, 5.4f, 0}), 1.25f, 0.0f, 1.9f, 12, roof);
+    AddBox(*mesh, At({0, 0.8f, 1.42f}, {-5, 0, 0}), {0.8f, 1.3f, 0.2f}, wood);
+    AddBox(*mesh, At({0, 3.2f, 1.2f}, {-5, 0, 0}), {0.45f, 0.55f, 0.12f}, window);
+    AddBox(*mesh, At({0.9f, 2.2f, -0.9f}, {0, 45, 0}), {0.4f, 0.5f, 0.12f}, window);
+    AddCylinder(*mesh, At({0, 5.6f, 0.6f}, {90, 0, 0}), 0.16f, 0.16f, 0.7f, 6, wood);
+    return mesh;
+}
+
+// Four lattice sails about a hub at the origin, in the x-y plane, facing +z: they turn about z.
+std::shared_ptr<Mesh> WindmillSails() {
+    auto mesh = std::make_shared<Mesh>("WindmillSails");
+    const Color wood = Hex(0x6b4628), cloth = Hex(0xf3ead6), clothShade = Hex(0xded2b8);
+    AddCylinder(*mesh, At({0, 0, -0.1f}, {90, 0, 0}), 0.32f, 0.26f, 0.35f, 8, wood);
+    for (int i = 0; i < 4; ++i) {
+        Matrix4x4 arm = At({0, 0, 0.12f}, {0, 0, 90.0f * i + 12});
+        AddBox(*mesh, arm * At({0, 2.4f, 0}), {0.14f, 4.8f, 0.1f}, wood);
+        for (int rung = 0; rung < 5; ++rung)
+            AddBox(*mesh, arm * At({0.45f, 1.1f + rung * 0.85f, 0}), {0.9f, 0.06f, 0.08f}, wood);
+        AddDoubleSided(*mesh, arm,
+                       {{0.08f, 0.9f, 0.02f},
+                        {0.08f, 4.7f, 0.02f},
+                        {0.92f, 4.7f, 0.02f},
+                        {0.92f, 0.9f, 0.02f}},
+                       i % 2 ? cloth : clothShade);
+    }
+    return mesh;
+}
+
+// A flat ring of unit inner radius lying just above the sea: it fades in from the island's
+// shore, is brightest over the shallow shelf and fades out towards deep water (vertex alpha).
+// Texture coordinates follow x and z, so a tiling texture scrolls across it evenly.
+std::shared_ptr<Mesh> ShallowsRing() {
+    auto mesh = std::make_shared<Mesh>("ShallowsRing");
+    constexpr int kSegments = 48;
+    struct Band {
+        float radius, alpha;
+    };
+    constexpr Band kBands[] = {{0.92f, 0}, {1.12f, 1}, {1.3f, 0.8f}, {1.65f, 0}};
+    auto& vertices = mesh->editVertices();
+    auto& indices = mesh->editIndices();
+    for (const Band& band : kBands)
+        for (int s = 0; s < kSegments; ++s) {
+            float a = 2 * Mathf::kPi * s / kSegments;
+            MeshVertex v;
+            v.position = Vector3(std::cos(a), 0, std::sin(a)) * band.radius;
+            v.normal = Vector3(0, 1, 0);
+            v.color = Color32::From(Color(1, 1, 1, band.alpha));
+            v.uv = Vector2(v.position.x, v.position.z) * 0.6f;
+            vertices.push_back(v);
+        }
+    for (uint32_t b = 0; b + 1 < std::size(kBands); ++b)
+        for (uint32_t s = 0; s < kSegments; ++s) {
+            uint32_t n = (s + 1) % kSegments;
+            uint32_t i0 = b * kSegments + s, i1 = b * kSegments + n;
+            uint32_t o0 = i0 + kSegments, o1 = i1 + kSegments;
+            // Clockwise seen from above (+y), the front face.
+            indices.insert(indices.end(), {i0, i1, o1, i0, o1, o0});
+        }
+    mesh->MarkChanged();
+    return mesh;
+}
+
 }  // namespace
 
 std::vector<NamedModel> Scenery() {
@@ -261,6 +333,9 @@ std::vector<NamedModel> Scenery() {
     out.push_back({"pier.glb", Pier()});
     out.push_back({"cargo.glb", Cargo()});
     out.push_back({"buoy.glb", Buoy()});
+    out.push_back({"windmill.glb", Windmill()});
+    out.push_back({"windmill_sails.glb", WindmillSails()});
+    out.push_back({"shallows_ring.glb", ShallowsRing()});
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_layers.h"
 #include "game/setup/TypeRegistration.h"
+#include "game/world/vfx/WorldVfxTypes.h"
 #include "support/log_capture.h"
 
 using engine::Vector2;
@@ -29,7 +30,8 @@ bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
 }
 
 struct PlunderCoveArt : ::testing::Test {
-    bool registered = (varnholt::RegisterTypes(), true);
+    // The art names the world's effects and props besides the engine's components.
+    bool registered = (varnholt::RegisterTypes(), varnholt::RegisterWorldVfxTypes(), true);
     test::LogCapture log;
     engine::World world;
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};

@@ -23,6 +23,7 @@
 #include "game/world/units/WorldUnitUser.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 #include "support/inline_scene.h"
+#include "support/step_until.h"
 
 namespace items_test {
 
@@ -99,12 +100,7 @@ struct ItemsTest : ::testing::Test {
     // Steps until `done` or `seconds` have passed; the seconds it took.
     template <class F>
     float StepUntil(F done, float seconds) {
-        int frames = 0;
-        while (!done() && frames * kStep < seconds) {
-            world.Step(kStep);
-            ++frames;
-        }
-        return frames * kStep;
+        return test::StepUntil(world, kStep, done, seconds);
     }
 
     bool registered = Register();
