@@ -181,12 +181,13 @@ void DrawFace(Painter& painter, const Look& look) {
             return Ellipse(p, {0.5f, 0.6f}, {0.032f, 0.045f});
         },
         Mix(look.skin, Hex(0x000000), 0.12f));
-    // Mouth: a line whose corners rise with the smile.
+    // Mouth: a flat middle whose corners rise with the smile (or fall with a scowl).
     float s = look.smile;
     painter.Fill(
         [s](Vector2 p) {
-            return Union(Segment(p, {0.455f, 0.695f - s}, {0.5f, 0.705f}, 0.01f),
-                         Segment(p, {0.5f, 0.705f}, {0.545f, 0.695f - s}, 0.01f));
+            return Union(Union(Segment(p, {0.45f, 0.697f - s}, {0.478f, 0.706f}, 0.01f),
+                               Segment(p, {0.478f, 0.706f}, {0.522f, 0.706f}, 0.01f)),
+                         Segment(p, {0.522f, 0.706f}, {0.55f, 0.697f - s}, 0.01f));
         },
         Hex(0x6A2A2A));
     for (float side : {-1.0f, 1.0f}) {
@@ -208,8 +209,8 @@ void DrawFace(Painter& painter, const Look& look) {
                 Hex(0xFFFFFF));
         }
         Color brow = look.beard || look.headwear == Headwear::Tricorn ? look.hair : kInk;
-        // A scowl slants the brows down towards the nose; a kind face lifts them there.
-        float inner = look.smile < 0 ? 0.497f : 0.468f;
+        // A scowl slants the brows down towards the nose; other faces keep them level.
+        float inner = look.smile < 0 ? 0.497f : 0.476f;
         Ink(
             painter,
             [x, side, inner](Vector2 p) {

@@ -29,7 +29,7 @@ void ScreenWorldComponentActivator::Reflect(engine::Reflector<ScreenWorldCompone
         .Field("component", &ScreenWorldComponentActivator::_component);
 }
 
-void ScreenWorldComponentActivator::Start() {
+void ScreenWorldComponentActivator::Awake() {
     if (!isActive())
         if (engine::Component* target = _component.get()) target->SetEnabled(false);
 }

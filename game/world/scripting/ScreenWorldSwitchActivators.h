@@ -1,6 +1,8 @@
 // The plain switches of a script step: an object shown, a component enabled, a user-interface
 // element transitioned in. The object and component kinds switch their target off when they
-// start (unless a step already switched them on), so authored content begins switched off.
+// start (unless a step already switched them on), so authored content begins switched off: the
+// component kind when created, so a switch beside it that hides their object cannot keep it
+// from doing so.
 #pragma once
 
 #include "engine/core/life.h"
@@ -27,7 +29,7 @@ public:
     engine::Component* component() const { return _component.get(); }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnActivate(ScreenWorldActivatorGroup* activatorGroup) override;
     void OnDeactivate(ScreenWorldActivatorGroup* activatorGroup) override;
 

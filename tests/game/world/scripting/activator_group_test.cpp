@@ -4,8 +4,10 @@
 
 #include "engine/timeline/timeline_player.h"
 #include "engine/ui/text.h"
+#include "game/screens/ScreenElementTransition.h"
 #include "game/world/scripting/ScreenWorldObjectiveCompleteActivator.h"
 #include "game/world/scripting/ScreenWorldOnboardingDialogueActivator.h"
+#include "game/world/scripting/ScreenWorldSwitchActivators.h"
 #include "game/world/scripting/ScreenWorldTimelineActivator.h"
 #include "tests/game/world/scripting/scripting_fixture.h"
 
@@ -202,6 +204,44 @@ TEST_F(SpeechBubble, ItsStepsLineGrowsInFromNothingAndShrinksAway) {
     Seconds(0.6f);
     EXPECT_FALSE(bubble->gameObject()->activeSelf());
     EXPECT_EQ(bubble->transform().localScale().x, 0.0f);
+}
+
+// The plain switches: content starts switched off and follows its step (the object switch
+// shows and hides the step's own object).
+TEST_F(ScriptingTest, ObjectsComponentsAndElementsFollowTheirStep) {
+    Build(R"(
+      { "id": "a", "name": "A", "components": [ { "type": "ScreenWorldActivatorGroup" },
+        { "type": "ScreenWorldSceneObjectActivator" },
+        { "type": "ScreenWorldComponentActivator", "component": "lamp/Light" },
+        { "type": "ScreenWorldElementTransitionActivator", "transition": "banner/ScreenUIScaleTransition",
+          "isSetAutoControlledOnActivate": true } ],
+        "children": [ { "id": "flag", "name": "Flag" } ] },
+      { "id": "lamp", "name": "Lamp", "components": [ { "type": "Light" } ] },
+      { "id": "canvas", "components": [ { "type": "Canvas" } ], "children": [
+        { "id": "banner", "name": "Banner", "components": [ { "type": "RectTransform" },
+          { "type": "ScreenUIScaleTransition", "outScale": [0, 0, 0], "duration": 0.3,
+            "startingDirection": "Out", "isAutoControlled": false } ] } ] })");
+    Frames(2);
+    engine::GameObject* flag = Get<varnholt::ScreenWorldSceneObjectActivator>("A")->gameObject();
+    engine::Component* lamp = Get<varnholt::ScreenWorldComponentActivator>("A")->component();
+    auto* banner = Get<varnholt::ScreenUIScaleTransition>("Banner");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(flag->activeSelf());
+    EXPECT_FALSE(lamp->enabled());
+    EXPECT_EQ(banner->transform().localScale().x, 0.0f);
+
+    Group("A")->Activate(Group("A"));
+    Seconds(0.5f);
+    EXPECT_TRUE(flag->activeSelf());
+    EXPECT_TRUE(lamp->enabled());
+    EXPECT_TRUE(banner->isAutoControlled());
+    EXPECT_FLOAT_EQ(banner->transform().localScale().x, 1.0f);
+
+    Group("A")->Deactivate(Group("A"));
+    Seconds(0.5f);
+    EXPECT_FALSE(flag->activeSelf());
+    EXPECT_FALSE(lamp->enabled());
+    EXPECT_EQ(banner->transform().localScale().x, 0.0f);
 }
 
 }  // namespace
