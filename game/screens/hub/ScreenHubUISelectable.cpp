@@ -1,5 +1,6 @@
 #include "game/screens/hub/ScreenHubUISelectable.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/assets/reflection.h"
@@ -55,8 +56,9 @@ void ScreenHubUISelectable::Show(bool value, bool isSnap) {
         transform().SetLocalScale(target);
         return;
     }
-    _transitionTween = engine::Scale(transform(), target, kShowSpeed)
-                           .SetSpeedBased()
+    // The speed is per axis: a label grows from nothing to full in 1 / kShowSpeed seconds.
+    float distance = std::fabs(target.x - transform().localScale().x);
+    _transitionTween = engine::Scale(transform(), target, distance / kShowSpeed)
                            .SetEase(value ? engine::Ease::OutBack : engine::Ease::Linear);
 }
 

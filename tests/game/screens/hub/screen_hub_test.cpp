@@ -53,10 +53,15 @@ protected:
         for (int i = 0; i < 30; ++i) loop->RunFrame();
         Press(building->ui()->button());
         if (!WaitForActive(eScreenType::GenericPopup)) return "";
+        // The labels shrink away while the popup covers the hub.
+        EXPECT_FLOAT_EQ(building->ui()->transform().localScale().x, 0.0f);
         auto* popup = static_cast<ScreenGenericPopup*>(App::screen()->GetCurrentScreen());
         std::string title = popup->titleText()->text();
         Press(popup->actionButtons()[0].get());
         EXPECT_TRUE(WaitForActive(eScreenType::Hub));
+        // And grow back once it has gone.
+        for (int i = 0; i < 30; ++i) loop->RunFrame();
+        EXPECT_FLOAT_EQ(building->ui()->transform().localScale().x, 1.0f);
         return title;
     }
 };
