@@ -1,7 +1,9 @@
 // A step of an arena's script: a scene object whose activators switch content on and off
 // together. It starts and stops on the world's status (None: never by status) or when another
 // step's progression activator completes; it keeps no state of its own, so every activation
-// reaches every activator and is reported to analytics again.
+// reaches every activator and is reported to analytics again. It listens to the status from
+// its creation, so a group authored hidden (never created until shown) starts only through a
+// completion; groups that should begin hidden carry an object switch instead.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "game/world/items/WorldItemSpawnPoint.h"
 #include "game/world/scripting/TimelineCameraShots.h"
 #include "game/world/scripting/TimelineScriptMarkers.h"
+#include "game/world/scripting/TimelineScriptReceivers.h"
 #include "tests/game/world/scripting/scripting_fixture.h"
 
 namespace scripting_test {
@@ -90,6 +91,40 @@ TEST_F(ScriptingTest, AnItemSpawnMarkerSwitchesItsSpawnPointOn) {
     EXPECT_TRUE(point->isActive());
     ASSERT_NE(point->occupied(), nullptr);
     EXPECT_EQ(world.FindObjectOfType<varnholt::ScreenWorldItemController>()->itemCount(), 1);
+}
+
+TEST_F(ScriptingTest, EveryNotificationReachesTheAuthoredCallbacksAndOnlyIdsTheIdReceiver) {
+    Build(R"(
+      { "id": "cutscene", "name": "Cutscene", "components": [
+        { "type": "TimelinePlayer" }, { "type": "TimelineOnNotifyEvent" }, { "type": "TimelineIdReceiver" } ] })");
+    auto timeline = std::make_shared<engine::TimelineAsset>();
+    auto plain = std::make_unique<engine::TimelineMarker>();
+    plain->SetTime(0.2);
+    auto cue = std::make_unique<varnholt::TimelineIdMarker>();
+    cue->SetTime(0.4);
+    cue->triggerId = "RequestSpawn";
+    const engine::TimelineMarker* cueMarker = cue.get();
+    timeline->AddMarker(std::move(plain));
+    timeline->AddMarker(std::move(cue));
+    timeline->SetDuration(1);
+    auto* player = Get<engine::TimelinePlayer>("Cutscene");
+    player->SetTimeline(timeline);
+    std::vector<const engine::TimelineMarker*> notified;
+    player->GetComponent<varnholt::TimelineOnNotifyEvent>()->onNotifyEvent.Subscribe(
+        [&](engine::TimelinePlayer* origin, const engine::TimelineMarker* marker,
+            const engine::TimelineTrack* track) {
+            EXPECT_EQ(origin, player);
+            EXPECT_EQ(track, nullptr);
+            notified.push_back(marker);
+        });
+    std::vector<std::string> ids;
+    player->GetComponent<varnholt::TimelineIdReceiver>()->notifyEvent.Subscribe(
+        [&](const std::string& id) { ids.push_back(id); });
+    player->Play();
+    Seconds(0.6f);
+    ASSERT_EQ(notified.size(), 2u);
+    EXPECT_EQ(notified[1], cueMarker);
+    EXPECT_EQ(ids, std::vector<std::string>{"RequestSpawn"});
 }
 
 }  // namespace
