@@ -17,6 +17,7 @@
 #include "game/platform/input/InputController.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/ScreenController.h"
+#include "game/screens/hub/ScreenHub.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/ScreenWorld.h"
 #include "game/world/scripting/ScreenWorldProgressionActivator.h"
@@ -167,9 +168,11 @@ void DebugDefs::SwitchPortDressing(eHubDressingType type, const std::string& fir
     ScreenController* screens = App::screen();
     SaveDataController* saveData = App::saveData();
     HubSaveData* hub = saveData ? saveData->hub() : nullptr;
-    if (!screens || !hub || !screens->IsScreenInHierarchy(eScreenType::Hub)) return;
+    ScreenHub* hubScreen =
+        screens ? screens->GetScreenFromHierarchy<ScreenHub>(eScreenType::Hub) : nullptr;
+    if (!hub || !hubScreen) return;
     hub->SetDressingId(type, hub->GetDressingId(type) == first ? second : first);
-    if (_hubPortRefresh) _hubPortRefresh();
+    hubScreen->RefreshPort();
     hub->MarkForSave();
 }
 

@@ -6,7 +6,6 @@
 // ManualOnGUI in every overlay pass; both do nothing in the player's build.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,11 +59,6 @@ public:
     // The battle world screen in the hierarchy while it is Playing, or nothing.
     static ScreenWorld* GetPlayingWorldScreen();
 
-    // The hub redraws its port from the hub record here after a dressing change.
-    static void SetHubPortRefresh(std::function<void()> refresh) {
-        _hubPortRefresh = std::move(refresh);
-    }
-
     // Back to the start of a run: god mode off, no reload pending.
     static void Reset();
 
@@ -74,7 +68,6 @@ private:
 
     static inline bool _isGodMode = false;
     static inline bool _isAppReloadRequired = false;
-    static inline std::function<void()> _hubPortRefresh;
 };
 
 }  // namespace varnholt

@@ -10,6 +10,9 @@
 #include "game/platform/audio/AudioController.h"
 #include "game/savedata/HubSaveData.h"
 #include "game/savedata/SaveDataController.h"
+#include "game/screens/hub/ScreenHub.h"
+#include "game/screens/hub/ScreenHubCustomDressable.h"
+#include "game/screens/hub/ScreenHubCustomLandmass.h"
 #include "tests/game/screens/meta_screen_fixture.h"
 
 namespace varnholt {
@@ -146,7 +149,15 @@ TEST_F(DebugKeys, TheHarbourDressingsSwitchOnlyWhileTheHubIsShown) {
     };
     Tap({KeyCode::Alpha7, KeyCode::Alpha8});
     EXPECT_EQ(dressing(eHubDressingType::Landmass), "LandmassDefault") << "no hub yet";
-    ASSERT_NE(Open(eScreenType::Hub), nullptr);
+    auto* hub = static_cast<ScreenHub*>(Open(eScreenType::Hub));
+    ASSERT_NE(hub, nullptr);
+    // The tree piece the hub shows now.
+    auto shownTree = [hub]() -> std::string {
+        if (!hub->landmass()) return "";
+        for (ScreenHubCustomDressable* dressable : hub->landmass()->dressables())
+            if (dressable->type() == eHubDressingType::Tree) return dressable->assetName();
+        return "";
+    };
     struct Step {
         KeyCode key;
         const char *landmass, *tree;
@@ -159,6 +170,8 @@ TEST_F(DebugKeys, TheHarbourDressingsSwitchOnlyWhileTheHubIsShown) {
         App::saveData()->LoadHub();  // as saved at the end of the frame
         EXPECT_EQ(dressing(eHubDressingType::Landmass), step.landmass);
         EXPECT_EQ(dressing(eHubDressingType::Tree), step.tree);
+        EXPECT_EQ(hub->landmassAssetName(), step.landmass) << "the port redrawn";
+        EXPECT_EQ(shownTree(), std::string("PortDressing") + step.landmass + step.tree + "Prefab");
     }
     // Any other landmass becomes the default one.
     App::saveData()->hub()->SetDressingId(eHubDressingType::Landmass, "LandmassOther");
