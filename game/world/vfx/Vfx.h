@@ -5,7 +5,8 @@
 //
 // The particle system is the one on the effect's root; systems on its children (a spray over a
 // foam ring) play and stop with it, and the effect is given back only once all have stopped, so
-// no child is cut off mid-flight.
+// no child is cut off mid-flight. A root without one (a wake whose foam is lifted off the waves
+// on a child) works the same through its children.
 #pragma once
 
 #include <vector>

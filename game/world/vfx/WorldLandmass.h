@@ -17,6 +17,8 @@ class WorldLandmass : public engine::Component, public engine::ICollisionListene
 public:
     static void Reflect(engine::Reflector<WorldLandmass>& r);
 
+    const engine::AssetReference& vfxHit() const { return _vfxHit; }
+
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:

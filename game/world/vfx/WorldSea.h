@@ -18,6 +18,8 @@ public:
     static void Reflect(engine::Reflector<WorldSea>& r);
     static constexpr float kSurfaceHeight = 0;
 
+    const engine::AssetReference& vfxHit() const { return _vfxHit; }
+
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
