@@ -13,6 +13,7 @@
 #include "game/world/scripting/WorldScriptingTypes.h"
 #include "game/world/units/UnitTypes.h"
 #include "game/world/vfx/WorldVfxTypes.h"
+#include "game/world/weapons/WorldWeaponsTypes.h"
 
 namespace varnholt {
 
@@ -29,6 +30,7 @@ void RegisterWorldTypes() {
     engine::RegisterType<UIStarScoreBar>();
     RegisterWorldMovementTypes();
     RegisterWorldAiTypes();
+    RegisterWorldWeaponsTypes();
     RegisterWorldAbilityTypes();
     RegisterUnitTypes();
     RegisterWorldItemsTypes();

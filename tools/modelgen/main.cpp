@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     int failures = 0;
     for (auto family : {modelgen::Ships, modelgen::Scenery, modelgen::Treasure, modelgen::Harbour,
-                        modelgen::Markers})
+                        modelgen::Markers, modelgen::Munitions})
         for (const modelgen::NamedModel& m : family()) {
             std::string path = (folder / m.file).string(), error;
             if (!engine::SaveGltfMesh(*m.mesh, path, &error)) {

@@ -22,5 +22,7 @@ std::vector<NamedModel> Treasure();
 std::vector<NamedModel> Harbour();
 // Marks on the sea: the ring under a ship, the compass arrow.
 std::vector<NamedModel> Markers();
+// Round shot fired by the cannons.
+std::vector<NamedModel> Munitions();
 
 }  // namespace modelgen

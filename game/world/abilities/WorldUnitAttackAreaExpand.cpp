@@ -13,6 +13,7 @@
 #include "game/platform/audio/AudioController.h"
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
+#include "game/world/weapons/WorldUnitAttack.h"
 
 namespace varnholt {
 
@@ -77,8 +78,9 @@ void WorldUnitAttackAreaExpand::OnTriggerEnter(engine::Collider& other) {
     WorldUnitBaseTarget* unit = WorldUnitBaseTarget::Of(other);
     if (!unit || std::find(_hitUnits.begin(), _hitUnits.end(), unit) != _hitUnits.end()) return;
     Vector3 position = unit->transform().position();
-    if (!unit->IsAttackable(_originTargetGroup)) return;
-    unit->ApplyDamage(_attackValues.damageValues, position);
+    if (!WorldUnitAttack::TryApplyDamage(_originTargetGroup, *unit, _attackValues.damageValues,
+                                         position))
+        return;
     if (auto* movement = unit->gameObject()->GetComponentInParent<WorldUnitBaseMovement>(true)) {
         Vector3 away = position - transform().position();
         away.y = 0;

@@ -11,8 +11,9 @@
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
-#include "game/world/vfx/CollisionColliderListener.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
+#include "game/world/vfx/CollisionColliderListener.h"
+#include "game/world/weapons/WorldUnitAttack.h"
 
 namespace varnholt {
 
@@ -66,10 +67,10 @@ void WorldUnitAttackBoost::CollisionEnterHandler(const engine::Collision& collis
     WorldUnitBaseTarget* own = _unit.get();
     WorldUnitBaseTarget* other =
         collision.collider ? WorldUnitBaseTarget::Of(*collision.collider) : nullptr;
-    if (!own || !other || other == own || !other->IsAttackable(own->targetGroup())) return;
+    if (!own || !other || other == own) return;
     engine::Vector3 hit = collision.contacts.empty() ? other->transform().position()
                                                      : collision.contacts.front().point;
-    other->ApplyDamage(_attackValues.damageValues, hit);
+    WorldUnitAttack::TryApplyDamage(own->targetGroup(), *other, _attackValues.damageValues, hit);
 }
 
 void WorldUnitAttackBoost::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/physics/physics_types.h"
+#include "game/world/units/IWorldUnitBaseOwnTargetSetter.h"
 
 namespace engine {
 template <class T>
@@ -26,7 +27,9 @@ namespace varnholt {
 
 class WorldUnitBaseTarget;
 
-class WorldUnitTargeting : public engine::Component, public engine::ITriggerListener {
+class WorldUnitTargeting : public engine::Component,
+                           public engine::ITriggerListener,
+                           public IWorldUnitBaseOwnTargetSetter {
 public:
     static void Reflect(engine::Reflector<WorldUnitTargeting>& r);
 
@@ -41,7 +44,9 @@ public:
     WorldUnitBaseTarget* targetUnit() const { return _targetUnit.get(); }
     float calculatedUnitDistance() const { return _calculatedUnitDistance; }
 
-    void SetOwnTarget(engine::Ref<WorldUnitBaseTarget> target) { _ownTarget = std::move(target); }
+    void SetOwnTarget(engine::Ref<WorldUnitBaseTarget> target) override {
+        _ownTarget = std::move(target);
+    }
     void AddUnitToRange(WorldUnitBaseTarget* unit);
     void RemoveUnitFromRange(WorldUnitBaseTarget* unit);
     void RefreshTarget();

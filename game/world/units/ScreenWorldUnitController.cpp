@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics_world.h"
 #include "game/app/AssetLoader.h"
 #include "game/defs/UnitDefs.h"
 #include "game/world/units/WorldUnitNpcSpawnPoint.h"
 #include "game/world/units/WorldUnitUserSpawnPoint.h"
+#include "game/world/weapons/BattlePhysicsLayers.h"
 
 namespace varnholt {
 
@@ -19,6 +21,9 @@ void Erase(std::vector<T*>& list, T* item) {
 void ScreenWorldUnitController::Awake() {
     _userSpawnPoints = gameObject()->GetComponentsInChildren<WorldUnitUserSpawnPoint>(true);
     _npcSpawnPoints = gameObject()->GetComponentsInChildren<WorldUnitNpcSpawnPoint>(true);
+    // The ships' ranges and shots meet only what they are for.
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::current())
+        BattlePhysicsLayers::ApplyCollisions(*physics);
 }
 
 void ScreenWorldUnitController::OnEnable() {

@@ -5,7 +5,9 @@
 #include "game/world/units/WorldTimedCues.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitControl.h"
+#include "game/world/units/WorldUnitDamageSmoke.h"
 #include "game/world/units/WorldUnitNpcSpawnPoint.h"
+#include "game/world/units/WorldUnitSinking.h"
 #include "game/world/units/WorldUnitUserSpawnPoint.h"
 
 namespace varnholt {
@@ -17,9 +19,11 @@ void RegisterUnitTypes() {
     engine::RegisterType<WorldUnitBase>();
     engine::RegisterType<WorldUnitControl>();
     engine::RegisterType<WorldUnitControlTrigger>();
+    engine::RegisterType<WorldUnitDamageSmoke>();
     engine::RegisterType<WorldUnitUserSpawnPoint>();
     engine::RegisterType<WorldUnitNpcSpawnPoint>();
     engine::RegisterType<WorldSpawnVfx>();
+    engine::RegisterType<WorldUnitSinking>();
     engine::RegisterType<WorldTimedCues>();
 }
 

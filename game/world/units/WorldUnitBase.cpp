@@ -5,6 +5,7 @@
 #include "game/world/units/IUnitStatAttackSetter.h"
 #include "game/world/units/IUnitStatHealthSetter.h"
 #include "game/world/units/IUnitStatMovementSetter.h"
+#include "game/world/units/IWorldUnitBaseOwnTargetSetter.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitControl.h"
 
@@ -39,7 +40,11 @@ eUnitTargetGroup WorldUnitBase::targetGroup() const {
 }
 
 void WorldUnitBase::SetTargetGroup(eUnitTargetGroup targetGroup) {
-    if (WorldUnitBaseTarget* target = _target.get()) target->SetGroup(targetGroup);
+    WorldUnitBaseTarget* target = _target.get();
+    if (!target) return;
+    target->SetGroup(targetGroup);
+    ForEachSetter<IWorldUnitBaseOwnTargetSetter>(gameObject(),
+                                                 [&](auto& s) { s.SetOwnTarget(target); });
 }
 
 void WorldUnitBase::Reflect(engine::Reflector<WorldUnitBase>& r) {

@@ -33,6 +33,8 @@ public:
     virtual void SetUp(eWorldUnitControlType controlType, int healthLevel, int movementLevel,
                        int attackLevel);
     virtual void HealthKilledHandler() { killedEvent.Invoke(); }
+    // The hull's target takes the group; then every part below the hull that must know its own
+    // ship's target is given it.
     void SetTargetGroup(eUnitTargetGroup targetGroup);
 
     static void Reflect(engine::Reflector<WorldUnitBase>& r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/reflection.h"
+#include "game/app/AssetLoader.h"
 
 namespace varnholt {
 
@@ -10,6 +11,7 @@ void WorldUnitBaseHealth::Reflect(engine::Reflector<WorldUnitBaseHealth>& r) {
     r.Name("WorldUnitBaseHealth")
         .Field("levelCollectionInfoLoader", &WorldUnitBaseHealth::_levelCollectionInfoLoader)
         .Field("healthValues", &WorldUnitBaseHealth::_healthValues)
+        .Field("vfxKill", &WorldUnitBaseHealth::_vfxKill)
         .Operation("SetHealthInfoLevel", &WorldUnitBaseHealth::SetHealthInfoLevel)
         .Operation("ApplyHealth", &WorldUnitBaseHealth::ApplyHealth)
         .Operation("FillHealth", &WorldUnitBaseHealth::FillHealth)
@@ -51,6 +53,11 @@ void WorldUnitBaseHealth::ApplyHealth(float hpToApply) {
     if (_hp <= 0) Kill();
 }
 
-void WorldUnitBaseHealth::Kill() { killedEvent.Invoke(); }
+void WorldUnitBaseHealth::Kill() {
+    // The wreck keeps the hull's heading, so the ship seen sinking is the ship that was hit.
+    if (!_vfxKill.empty())
+        AssetLoader::InstantiateObject(_vfxKill, transform().position(), transform().rotation());
+    killedEvent.Invoke();
+}
 
 }  // namespace varnholt

@@ -1,7 +1,9 @@
 // A ship's hit points and death, on its hull. Damage is a negative amount; while the
-// invincibility counter is above 0 it is ignored, healing is not. Kill ignores invincibility.
+// invincibility counter is above 0 it is ignored, healing is not. Kill ignores invincibility
+// and leaves the kill effect (the sinking wreck) where the ship was.
 #pragma once
 
+#include "engine/assets/asset_reference.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/defs/InfoAssets.h"
@@ -47,6 +49,7 @@ protected:
 
 private:
     InfoRef<UnitStatHealthLevelCollectionInfoLoader> _levelCollectionInfoLoader;
+    engine::AssetReference _vfxKill;
     UnitStatHealthValues _healthValues;
     float _hp = 0;
     float _percentage = 0;

@@ -3,6 +3,7 @@
 #include "game/world/hud/WorldUnitUI.h"
 #include "game/world/items/WorldItemDispenser.h"
 #include "game/world/units/WorldUnitBase.h"
+#include "game/world/weapons/WorldUnitWeapon.h"
 
 namespace varnholt {
 
@@ -18,6 +19,8 @@ void WorldUnitNpc::SetUp(const UnitNpcInfo* info, int level, eUnitTargetGroup ta
     _level = level;
     if (WorldUnitBase* base = Base()) {
         base->SetUp(eWorldUnitControlType::AI, level, level, level);
+        if (auto* weapon = gameObject()->GetComponentInChildren<WorldUnitWeapon>(true))
+            weapon->SetUp(eWorldUnitControlType::AI, level);
         base->SetTargetGroup(targetGroup);
     }
 }

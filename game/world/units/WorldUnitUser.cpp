@@ -3,6 +3,7 @@
 #include "engine/assets/catalogue.h"
 #include "game/app/AssetLoader.h"
 #include "game/defs/UnitDefs.h"
+#include "game/world/abilities/WorldUnitSpecial.h"
 #include "game/world/hud/WorldUnitUIUser.h"
 #include "game/world/units/IUnitStatAttackSetter.h"
 #include "game/world/units/WorldUnitBase.h"
@@ -20,13 +21,14 @@ void WorldUnitUser::Awake() {
 void WorldUnitUser::SetUp(const UserInfo& userInfo) {
     _userInfo = userInfo;
     eWorldUnitControlType controlType = userInfo.GetWorldControlType();
-    if (WorldUnitBase* base = Base()) {
+    WorldUnitBase* base = Base();
+    if (base)
         base->SetUp(controlType, userInfo.unitBaseHealthLevel(), userInfo.unitBaseMovementLevel(),
                     userInfo.unitWeaponLevel());
-        base->SetTargetGroup(eUnitTargetGroup::User);
-    }
     CreateWeapon(controlType, userInfo.unitWeaponId(), userInfo.unitWeaponLevel());
     CreateSpecial(controlType, userInfo.unitSpecialId(), userInfo.unitSpecialLevel());
+    // After the parts exist, so their triggers and targeting learn the ship's side too.
+    if (base) base->SetTargetGroup(eUnitTargetGroup::User);
     if (WorldUnitUIUser* label = ui()) label->SetUsername(userInfo.username);
 }
 
@@ -60,6 +62,13 @@ void WorldUnitUser::CreateSpecial(eWorldUnitControlType controlType, const std::
     if (!info) return;
     _special =
         CreatePart(info->worldTemplateReference(), _specialMount.get(), controlType, specialLevel);
+    auto* special = _special ? _special->GetComponent<WorldUnitSpecial>() : nullptr;
+    if (!special) return;
+    _specialCharge = special->specialChargeAmount();
+    special->chargeChangedEvent.Subscribe(this, [this](float charge) {
+        _specialCharge = charge;
+        specialChargeChangedEvent.Invoke(charge);
+    });
 }
 
 void WorldUnitUser::Reflect(engine::Reflector<WorldUnitUser>& r) {

@@ -9,13 +9,16 @@
 #include "game/defs/UnitLoaders.h"
 #include "game/world/ai/UnitTargetGroup.h"
 #include "game/world/units/IUnitStatAttackSetter.h"
+#include "game/world/units/IWorldUnitBaseOwnTargetSetter.h"
 
 namespace varnholt {
 
 class UnitStatAttackValues;
 class WorldUnitBaseTarget;
 
-class WorldUnitAttackTrigger : public engine::Component, public IUnitStatAttackSetter {
+class WorldUnitAttackTrigger : public engine::Component,
+                               public IUnitStatAttackSetter,
+                               public IWorldUnitBaseOwnTargetSetter {
 public:
     static void Reflect(engine::Reflector<WorldUnitAttackTrigger>& r);
 
@@ -23,7 +26,7 @@ public:
     // The own target's group; None before the ship has one.
     eUnitTargetGroup ownTargetGroup() const;
 
-    virtual void SetOwnTarget(engine::Ref<WorldUnitBaseTarget> target);
+    void SetOwnTarget(engine::Ref<WorldUnitBaseTarget> target) override;
     void SetAttackValues(int /*level*/) override {}
     virtual void Trigger() {}
 

@@ -3,6 +3,7 @@
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "game/world/units/IUnitStatAttackSetter.h"
+#include "game/world/units/WorldUnitControl.h"
 #include "game/world/weapons/WeaponTimelineMarkers.h"
 #include "game/world/weapons/WorldUnitAttackTrigger.h"
 #include "game/world/weapons/WorldUnitWeaponAimer.h"
@@ -13,6 +14,7 @@ namespace varnholt {
 void WorldUnitWeapon::Reflect(engine::Reflector<WorldUnitWeapon>& r) {
     r.Name("WorldUnitWeapon")
         .Field("pauseAimOnTrigger", &WorldUnitWeapon::_pauseAimOnTrigger)
+        .Field("control", &WorldUnitWeapon::_control)
         .Operation("SetAttackValuesBasedOnLevel", &WorldUnitWeapon::SetAttackValuesBasedOnLevel)
         .Operation("SetActive", &WorldUnitWeapon::SetActive)
         .Operation("SetInactive", &WorldUnitWeapon::SetInactive)
@@ -27,6 +29,15 @@ void WorldUnitWeapon::Awake() {
     for (WorldUnitWeaponAimer* aimer :
          gameObject()->GetComponentsInChildren<WorldUnitWeaponAimer>(true))
         _aimers.emplace_back(aimer);
+}
+
+void WorldUnitWeapon::Start() {
+    if (WorldUnitControl* control = _control.get()) control->ActivateStoredType();
+}
+
+void WorldUnitWeapon::SetUp(eWorldUnitControlType controlType, int level) {
+    SetAttackValuesBasedOnLevel(level);
+    if (WorldUnitControl* control = _control.get()) control->SetStoredControlType(controlType);
 }
 
 void WorldUnitWeapon::SetAttackValuesBasedOnLevel(int level) {

@@ -9,9 +9,11 @@
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/timeline/timeline_player.h"
+#include "game/defs/UserInfo.h"
 
 namespace varnholt {
 
+class WorldUnitControl;
 class WorldUnitWeaponAimer;
 class WorldUnitWeaponReloader;
 
@@ -20,11 +22,14 @@ public:
     static void Reflect(engine::Reflector<WorldUnitWeapon>& r);
 
     bool isActive() const { return _isActive; }
+    WorldUnitControl* control() const { return _control.get(); }
     engine::TimelinePlayer* director() const { return _director.get(); }
     WorldUnitWeaponReloader* reloader() const { return _reloader.get(); }
     const std::vector<engine::Ref<WorldUnitWeaponAimer>>& aimers() const { return _aimers; }
 
-    // Every attack setter of the weapon takes `level`.
+    // Every attack setter of the weapon takes `level`, then the control stores the type, which
+    // it switches to when the weapon starts.
+    void SetUp(eWorldUnitControlType controlType, int level);
     void SetAttackValuesBasedOnLevel(int level);
     virtual void SetActive();
     virtual void SetInactive();
@@ -37,11 +42,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
 private:
     bool _pauseAimOnTrigger = false;
     bool _isActive = false;
+    engine::Ref<WorldUnitControl> _control;
     engine::Ref<engine::TimelinePlayer> _director;
     engine::Ref<WorldUnitWeaponReloader> _reloader;
     std::vector<engine::Ref<WorldUnitWeaponAimer>> _aimers;

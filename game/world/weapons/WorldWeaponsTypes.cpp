@@ -1,7 +1,9 @@
 #include "game/world/weapons/WorldWeaponsTypes.h"
 
 #include "engine/assets/reflection.h"
+#include "game/world/weapons/BattlePhysicsLayers.h"
 #include "game/world/weapons/WeaponTimelineMarkers.h"
+#include "game/world/weapons/WorldEffectLifetime.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
 #include "game/world/weapons/WorldUnitAttackTriggerArea.h"
 #include "game/world/weapons/WorldUnitAttackTriggerCollision.h"
@@ -16,6 +18,7 @@
 namespace varnholt {
 
 void RegisterWorldWeaponsTypes() {
+    BattlePhysicsLayers::Register();
     engine::RegisterType<TimelineWeaponTriggerMarker>();
     engine::RegisterType<TimelineWeaponAimerPauseMarker>();
     engine::RegisterType<WorldUnitWeapon>();
@@ -29,6 +32,7 @@ void RegisterWorldWeaponsTypes() {
     engine::RegisterType<WorldUnitAttackTriggerArea>();
     engine::RegisterType<WorldUnitAttackTriggerCollision>();
     engine::RegisterType<WorldUnitAttackProjectile>();
+    engine::RegisterType<WorldEffectLifetime>();
 }
 
 }  // namespace varnholt
