@@ -44,7 +44,8 @@ void AutoSailor::Join(ScreenWorldPlunder* world) {
     }
     ScreenWorldUnitController* units = world->unitController();
     if (!units) return;
-    _npcKilled = {units->npcKilledEvent, [this](WorldUnitNpc*) { ++_sunk; }};
+    _npcKilled = {units->npcKilledEvent,
+                  [this](WorldUnitNpc* npc) { _gunner.NpcKilledHandler(npc); }};
     _playerKilled = {units->playerKilledEvent, [this](WorldUnitUser*) { ++_deaths; }};
 }
 
@@ -60,7 +61,8 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
                 data->GetScoreDataForUser(player->userInfo().id))
             _score = score->score();
     engine::Vector3 heading;
-    if (player && world->worldStatus() == eScreenWorldStatus::Playing) {
+    bool playing = world->worldStatus() == eScreenWorldStatus::Playing;
+    if (player && playing) {
         float nearest = std::numeric_limits<float>::max();
         engine::Vector3 from = player->position();
         const WorldUnitNpc* target = nullptr;
@@ -74,15 +76,23 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
         }
         if (target) heading = RouteHeading(from, target->position());
     }
+    engine::Vector3 fight;
+    if (playing && units)
+        fight = _gunner.Fight(player, units->npcUnits());
+    else
+        _gunner.Rest();
+    if (fight.sqrMagnitude() > 0) heading = fight;
     _horizontal.SetValue(heading.x);
     _vertical.SetValue(heading.z);
 }
 
 std::string AutoSailor::Summary() const {
-    // Shots, specials and items come with the weapons, the specials and the treasure.
+    // Items come with the treasure.
     return "frames=" + std::to_string(_frames) + " battles=" + std::to_string(_battles) +
-           " sunk=" + std::to_string(_sunk) + " deaths=" + std::to_string(_deaths) +
-           " shots=0 specials=0 items=0 score=" + std::to_string(_score);
+           " sunk=" + std::to_string(_gunner.sunk()) + " deaths=" + std::to_string(_deaths) +
+           " shots=" + std::to_string(_gunner.shots()) +
+           " specials=" + std::to_string(_gunner.specials()) +
+           " items=0 score=" + std::to_string(_score);
 }
 
 }  // namespace varnholt

@@ -1,7 +1,7 @@
 // The automatic player's hand on the helm: in a battle it steers the player's ship towards the
 // nearest NPC ship through the named movement axes, round the islands along the navigation
-// mesh, holding a stick of its own as the on-screen one would, and counts what happened for
-// the run's summary line.
+// mesh, holding a stick of its own as the on-screen one would, takes the course its gunner
+// asks for once in a fight, and counts what happened for the run's summary line.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/input/virtual_input.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/setup/AutoGunner.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
 
 namespace varnholt {
@@ -36,12 +37,13 @@ private:
 
     engine::VirtualAxis _horizontal{WorldUnitBasePlayerInput::kAxisHorizontal};
     engine::VirtualAxis _vertical{WorldUnitBasePlayerInput::kAxisVertical};
+    AutoGunner _gunner;
     engine::Ref<ScreenWorldPlunder> _world;
     engine::NavMeshPath _route;  // kept: its corners' storage is reused every frame
     engine::ScopedSubscription<WorldUnitNpc*> _npcKilled;
     engine::ScopedSubscription<WorldUnitUser*> _playerKilled;
     long long _frames = 0;
-    int _battles = 0, _sunk = 0, _deaths = 0, _score = 0;
+    int _battles = 0, _deaths = 0, _score = 0;
 };
 
 }  // namespace varnholt

@@ -31,10 +31,10 @@ void WorldUnitAttackAreaExpand::Reflect(engine::Reflector<WorldUnitAttackAreaExp
 
 WorldUnitAttackAreaExpand* WorldUnitAttackAreaExpand::Create(
     const UnitStatAttackAreaExpandValues& attackInfo, Vector3 startingPosition,
-    eUnitTargetGroup ownTargetGroup) {
+    eUnitTargetGroup ownTargetGroup, WorldUnitBaseTarget* origin) {
     auto* ring = AssetLoader::InstantiateObject<WorldUnitAttackAreaExpand>(
         attackInfo.worldTemplateReferenceId, startingPosition, engine::Quaternion::identity());
-    if (ring) ring->SetUp(attackInfo, ownTargetGroup);
+    if (ring) ring->SetUp(attackInfo, ownTargetGroup, origin);
     return ring;
 }
 
@@ -44,9 +44,10 @@ void WorldUnitAttackAreaExpand::Awake() {
 }
 
 void WorldUnitAttackAreaExpand::SetUp(const UnitStatAttackAreaExpandValues& attackValues,
-                                      eUnitTargetGroup ownGroup) {
+                                      eUnitTargetGroup ownGroup, WorldUnitBaseTarget* origin) {
     _attackValues = attackValues;
     _originTargetGroup = ownGroup;
+    _origin = origin;
     _age = 0;
     float radius = static_cast<float>(attackValues.radius);
     for (auto* wave : {_waveOuterParticleSystem.get(), _waveInnerParticleSystem.get()})
@@ -79,7 +80,7 @@ void WorldUnitAttackAreaExpand::OnTriggerEnter(engine::Collider& other) {
     if (!unit || std::find(_hitUnits.begin(), _hitUnits.end(), unit) != _hitUnits.end()) return;
     Vector3 position = unit->transform().position();
     if (!WorldUnitAttack::TryApplyDamage(_originTargetGroup, *unit, _attackValues.damageValues,
-                                         position))
+                                         position, _origin.get()))
         return;
     if (auto* movement = unit->gameObject()->GetComponentInParent<WorldUnitBaseMovement>(true)) {
         Vector3 away = position - transform().position();

@@ -36,12 +36,15 @@ public:
     // with no rotation and no parent; null when it has no ring.
     static WorldUnitAttackAreaExpand* Create(const UnitStatAttackAreaExpandValues& attackInfo,
                                              engine::Vector3 startingPosition,
-                                             eUnitTargetGroup ownTargetGroup);
+                                             eUnitTargetGroup ownTargetGroup,
+                                             WorldUnitBaseTarget* origin = nullptr);
 
     const std::vector<engine::Ref<WorldUnitBaseTarget>>& hitUnits() const { return _hitUnits; }
     float separationForce() const { return _separationForce; }
 
-    void SetUp(const UnitStatAttackAreaExpandValues& attackValues, eUnitTargetGroup ownGroup);
+    // `origin` is the ship that set the ring off, for the record of who hit whom.
+    void SetUp(const UnitStatAttackAreaExpandValues& attackValues, eUnitTargetGroup ownGroup,
+               WorldUnitBaseTarget* origin = nullptr);
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
@@ -57,6 +60,7 @@ private:
     std::vector<engine::Ref<WorldUnitBaseTarget>> _hitUnits;
     UnitStatAttackAreaExpandValues _attackValues;
     eUnitTargetGroup _originTargetGroup = eUnitTargetGroup::None;
+    engine::Ref<WorldUnitBaseTarget> _origin;
     float _separationForce = 0;
     float _startRadius = 0;
     float _age = -1;  // seconds since set-up; below 0 before it

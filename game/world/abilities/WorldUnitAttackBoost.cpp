@@ -70,7 +70,8 @@ void WorldUnitAttackBoost::CollisionEnterHandler(const engine::Collision& collis
     if (!own || !other || other == own) return;
     engine::Vector3 hit = collision.contacts.empty() ? other->transform().position()
                                                      : collision.contacts.front().point;
-    WorldUnitAttack::TryApplyDamage(own->targetGroup(), *other, _attackValues.damageValues, hit);
+    WorldUnitAttack::TryApplyDamage(own->targetGroup(), *other, _attackValues.damageValues, hit,
+                                    own);
 }
 
 void WorldUnitAttackBoost::OnDestroy() {

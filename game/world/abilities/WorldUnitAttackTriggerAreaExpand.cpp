@@ -13,7 +13,8 @@ void WorldUnitAttackTriggerAreaExpand::Reflect(
 }
 
 void WorldUnitAttackTriggerAreaExpand::Trigger() {
-    WorldUnitAttackAreaExpand::Create(_attackValues, transform().position(), ownTargetGroup());
+    WorldUnitAttackAreaExpand::Create(_attackValues, transform().position(), ownTargetGroup(),
+                                      ownTarget());
 }
 
 }  // namespace varnholt

@@ -34,6 +34,9 @@ public:
     engine::Vector3 GetVelocity() const;
     // A ship of another group with hit points left.
     bool IsAttackable(eUnitTargetGroup otherTargetGroup) const;
+    // The ship that hit this one last, while it exists; what the run's tally credits a sinking to.
+    WorldUnitBaseTarget* lastAttacker() const { return _lastAttacker.get(); }
+    void SetLastAttacker(WorldUnitBaseTarget* attacker) { _lastAttacker = attacker; }
     // The hit effect at `hitPosition`, the hit sound, then round(damage) hit points lost.
     void ApplyDamage(const UnitDamageValues& damageValues, engine::Vector3 hitPosition);
 
@@ -49,6 +52,7 @@ private:
     eUnitTargetGroup _targetGroup = eUnitTargetGroup::None;
     engine::Ref<engine::Component> _health;
     engine::Ref<WorldUnitBaseMovement> _movement;
+    engine::Ref<WorldUnitBaseTarget> _lastAttacker;
 };
 
 }  // namespace varnholt

@@ -11,9 +11,11 @@ class WorldUnitBaseTarget;
 
 class WorldUnitAttack {
 public:
-    // False, and nothing happens, for the own group's ships and for ships already at 0.
+    // False, and nothing happens, for the own group's ships and for ships already at 0. The
+    // attacker's ship, when given, is remembered by the target as the last to hit it.
     static bool TryApplyDamage(eUnitTargetGroup ownTargetGroup, WorldUnitBaseTarget& target,
-                               const UnitDamageValues& damageValues, engine::Vector3 hitPosition);
+                               const UnitDamageValues& damageValues, engine::Vector3 hitPosition,
+                               WorldUnitBaseTarget* attacker = nullptr);
 };
 
 }  // namespace varnholt

@@ -29,11 +29,13 @@ void WorldUnitAttackProjectile::Reflect(engine::Reflector<WorldUnitAttackProject
 
 WorldUnitAttackProjectile* WorldUnitAttackProjectile::Create(
     const UnitStatAttackProjectileValues& attackValues, Vector3 startingPosition,
-    eUnitTargetGroup ownTargetGroup, Vector3 velocity, float gravityDelay) {
+    eUnitTargetGroup ownTargetGroup, Vector3 velocity, float gravityDelay,
+    WorldUnitBaseTarget* shooter) {
     auto* projectile = AssetLoader::InstantiateObject<WorldUnitAttackProjectile>(
         attackValues.worldTemplateReferenceId, startingPosition, Quaternion::identity());
     if (projectile)
-        projectile->SetUp(ownTargetGroup, attackValues.damageValues, velocity, gravityDelay);
+        projectile->SetUp(ownTargetGroup, attackValues.damageValues, velocity, gravityDelay,
+                          shooter);
     return projectile;
 }
 
@@ -46,8 +48,9 @@ Vector3 WorldUnitAttackProjectile::position() const {
 
 void WorldUnitAttackProjectile::SetUp(eUnitTargetGroup ownTargetGroup,
                                       const UnitDamageValues& damageValues, Vector3 velocity,
-                                      float gravityDelay) {
+                                      float gravityDelay, WorldUnitBaseTarget* shooter) {
     _originTargetGroup = ownTargetGroup;
+    _shooter = shooter;
     _damageValues = damageValues;
     _lastPosition = position();
     _impulse = velocity;
@@ -82,7 +85,7 @@ void WorldUnitAttackProjectile::TryCollide(engine::Collider& other) {
     if (WorldUnitBaseTarget* target = WorldUnitBaseTarget::Of(other)) {
         // Own ships and sunk ones are flown through.
         if (!WorldUnitAttack::TryApplyDamage(_originTargetGroup, *target, _damageValues,
-                                             other.transform().position()))
+                                             other.transform().position(), _shooter.get()))
             return;
     }
     if (!_vfxCollision.empty())

@@ -15,6 +15,8 @@
 
 namespace varnholt {
 
+class WorldUnitBaseTarget;
+
 class WorldUnitAttackProjectile : public engine::Component, public engine::ITriggerListener {
 public:
     static void Reflect(engine::Reflector<WorldUnitAttackProjectile>& r);
@@ -23,13 +25,16 @@ public:
     static constexpr float kSeaLevelRelease = -0.1f;
 
     // A new shot from the template the values name, at `startingPosition`; null when the
-    // template is missing or holds no projectile.
+    // template is missing or holds no projectile. `shooter` is the firing ship's target, for
+    // the record of who hit whom.
     static WorldUnitAttackProjectile* Create(const UnitStatAttackProjectileValues& attackValues,
                                              engine::Vector3 startingPosition,
                                              eUnitTargetGroup ownTargetGroup,
-                                             engine::Vector3 velocity, float gravityDelay);
+                                             engine::Vector3 velocity, float gravityDelay,
+                                             WorldUnitBaseTarget* shooter = nullptr);
     void SetUp(eUnitTargetGroup ownTargetGroup, const UnitDamageValues& damageValues,
-               engine::Vector3 velocity, float gravityDelay);
+               engine::Vector3 velocity, float gravityDelay,
+               WorldUnitBaseTarget* shooter = nullptr);
     // Gives the shot back to the catalogue.
     void Destroy();
 
@@ -50,6 +55,7 @@ private:
     engine::AssetReference _vfxCollision;
     engine::Ref<engine::Rigidbody> _rigidbody;
     eUnitTargetGroup _originTargetGroup = eUnitTargetGroup::None;
+    engine::Ref<WorldUnitBaseTarget> _shooter;
     UnitDamageValues _damageValues;
     engine::Vector3 _lastPosition;
     engine::Vector3 _impulse;

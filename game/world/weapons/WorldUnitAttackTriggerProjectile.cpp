@@ -28,7 +28,8 @@ void WorldUnitAttackTriggerProjectile::Trigger() {
     Vector3 direction = muzzle.forward();
     direction.y = 0;
     WorldUnitAttackProjectile::Create(_attackValues, muzzle.position(), ownTargetGroup(),
-                                      direction * _projectileSpeed, _projectileGravityDelay);
+                                      direction * _projectileSpeed, _projectileGravityDelay,
+                                      ownTarget());
 }
 
 }  // namespace varnholt
