@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/json_reader.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
+#include "engine/input/virtual_input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/system/storage.h"
 #include "game/app/App.h"
 #include "game/app/AssetKinds.h"
@@ -26,6 +29,8 @@
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitUser.h"
 #include "game/world/units/WorldUnitUserSpawnPoint.h"
+#include "game/world/weapons/WorldUnitAttackProjectile.h"
+#include "game/world/weapons/WorldUnitWeaponReloader.h"
 #include "tests/support/log_capture.h"
 
 namespace varnholt {
@@ -169,6 +174,64 @@ TEST_F(PlunderBattle, ThePlayerIsRemovedThenKilledAndComesBackAtItsSpawnPoint) {
     EXPECT_EQ(events.back(), "created");
     EXPECT_EQ(point->occupied(), units->playerUnit());
     EXPECT_EQ(units->userUnits().size(), 3u);
+}
+
+// The aiming stick as a person works it, through its named axes and button: a tap fires at
+// what the guns picked (nothing here, so straight ahead), a drag and release fires the way the
+// stick was pushed.
+class PlunderFight : public PlunderBattle {
+protected:
+    engine::PhysicsWorld physics{world};
+};
+
+TEST_F(PlunderFight, ThePlayersTapFiresAheadAndADragFiresWhereItPointed) {
+    Start("[]", 0);
+    engine::VirtualAxis aimX{"AimHorizontal"}, aimZ{"AimVertical"};
+    engine::VirtualButton stick{"ActionJoystick"};
+    engine::VirtualInput::Register(aimX);
+    engine::VirtualInput::Register(aimZ);
+    engine::VirtualInput::Register(stick);
+    WorldUnitUser* player = units->playerUnit();
+    // Far from every enemy, bow to +z.
+    engine::Transform& hull = player->Base()->transform();
+    hull.SetPosition({-60, 0, -60});
+    hull.SetRotation(engine::Quaternion::identity());
+    auto* reloader = player->weapon()->GetComponent<WorldUnitWeaponReloader>();
+    ASSERT_NE(reloader, nullptr);
+    // The flight of the next shot fired: its heading over a few frames.
+    auto nextShotHeading = [&] {
+        auto before = world.FindObjectsOfType<WorldUnitAttackProjectile>();
+        for (int i = 0; i < 10; ++i) {
+            for (WorldUnitAttackProjectile* shot :
+                 world.FindObjectsOfType<WorldUnitAttackProjectile>())
+                if (std::find(before.begin(), before.end(), shot) == before.end()) {
+                    engine::Vector3 from = shot->position();
+                    loop.RunFrame();
+                    engine::Vector3 d = shot->position() - from;
+                    d.y = 0;
+                    return d.normalized();
+                }
+            loop.RunFrame();
+        }
+        return engine::Vector3::zero();
+    };
+    Seconds(0.5f);
+    stick.Pressed();
+    loop.RunFrame();
+    stick.Released();
+    engine::Vector3 tap = nextShotHeading();
+    EXPECT_GT(tap.z, 0.95f) << "straight ahead";
+    EXPECT_TRUE(reloader->IsRecharging());
+
+    Seconds(1.2f);
+    ASSERT_FALSE(reloader->IsRecharging());
+    stick.Pressed();
+    aimX.SetValue(1);
+    Seconds(0.6f);
+    aimX.SetValue(0);  // the stick springs back as the finger leaves it
+    stick.Released();
+    engine::Vector3 drag = nextShotHeading();
+    EXPECT_GT(drag.x, 0.9f) << "to starboard, where the stick was pushed";
 }
 
 }  // namespace
