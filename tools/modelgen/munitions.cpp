@@ -44,9 +44,9 @@ std::vector<NamedModel> Munitions() {
     const Color iron = Hex(0x2b2b30), ironBand = Hex(0x55555c);
     const Color hot = Hex(0xff7a1c), hotBand = Hex(0xffd05a);
     return {
-        {"cannonball.glb", Shot("Cannonball", 0.32f, iron, ironBand)},
-        {"cannonball_heavy.glb", Shot("CannonballHeavy", 0.45f, iron, ironBand)},
-        {"cannonball_hot.glb", Shot("CannonballHot", 0.36f, hot, hotBand)},
+        {"cannonball.glb", Shot("Cannonball", 0.45f, iron, ironBand)},
+        {"cannonball_heavy.glb", Shot("CannonballHeavy", 0.58f, iron, ironBand)},
+        {"cannonball_hot.glb", Shot("CannonballHot", 0.5f, hot, hotBand)},
         {"cannon.glb", Cannon()},
         {"aim_marker.glb", AimMarker()},
     };

@@ -1,6 +1,7 @@
 #include "game/world/units/WorldUnitSinking.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/reflection.h"
 #include "engine/core/time.h"
@@ -29,10 +30,12 @@ void WorldUnitSinking::Update() {
     if (_released) return;
     _age += engine::Time::deltaTime();
     float t = progress();
+    // She lurches over at once, then fills and goes down ever faster.
     float fill = t * t;
+    float lurch = std::sqrt(t);
     transform().SetPosition(_startPosition + engine::Vector3(0, -_depth * fill, 0));
     transform().SetRotation(_startRotation *
-                            engine::Quaternion::Euler(_pitchAngle * fill, 0, _heelAngle * t));
+                            engine::Quaternion::Euler(_pitchAngle * fill, 0, _heelAngle * lurch));
     if (t < 1) return;
     _released = true;
     AssetLoader::ReleaseInstantiate(gameObject());

@@ -1,6 +1,6 @@
-// A sunk ship's wreck going down: over `duration` seconds it settles `depth` units below its
-// start, heeling over to `heelAngle` degrees and tipping its bow by `pitchAngle`, slowly at
-// first and faster as it fills; then it gives its instance back.
+// A sunk ship's wreck going down: over `duration` seconds it heels over to `heelAngle` degrees
+// (most of it at once), and settles `depth` units below its start tipping its bow by
+// `pitchAngle`, slowly at first and faster as it fills; then it gives its instance back.
 #pragma once
 
 #include "engine/core/component.h"

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "arena_content.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
@@ -43,14 +44,7 @@ using engine::Vector3;
 
 class Fight : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LoadAllDefinitionTables();
-        ASSERT_TRUE(catalogue.LoadScene("PlunderCoveContent", engine::LoadSceneMode::Additive, true)
-                        .valid())
-            << (log.lines.empty() ? "" : log.lines.back().text);
-        units = world.FindObjectOfType<ScreenWorldUnitController>();
-        ASSERT_NE(units, nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(LoadArenaContent(catalogue, world, log, units)); }
     // Rival captains (none of them is the player): the ship, weapon and special named.
     void Captains(const std::vector<std::array<const char*, 3>>& ships) {
         std::vector<UserInfo> users;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "arena_content.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
@@ -23,12 +24,7 @@ namespace {
 class UnitSpawning : public ::testing::Test {
 protected:
     void SetUp() override {
-        LoadAllDefinitionTables();
-        ASSERT_TRUE(catalogue.LoadScene("PlunderCoveContent", engine::LoadSceneMode::Additive, true)
-                        .valid())
-            << (log.lines.empty() ? "" : log.lines.back().text);
-        units = world.FindObjectOfType<ScreenWorldUnitController>();
-        ASSERT_NE(units, nullptr);
+        ASSERT_TRUE(LoadArenaContent(catalogue, world, log, units));
         units->playerCreatedEvent.Subscribe(
             [this](WorldUnitUser*) { events.push_back("created"); });
         units->playerRemovedEvent.Subscribe(
