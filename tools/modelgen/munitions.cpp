@@ -35,6 +35,13 @@ std::shared_ptr<Mesh> AimMarker() {
                                           {1.1f, 10.5f},  {0, 13},    {-1.1f, 10.5f},
                                           {-0.35f, 10.5f}};
     AddExtrude(*mesh, Matrix4x4::identity(), outline, 0.05f, Color::white());
+    // Chevrons along the shaft lead the eye outwards.
+    for (float z : {4.5f, 6.5f, 8.5f}) {
+        const std::vector<Vector2> chevron = {{-0.9f, z},     {0, z + 0.8f},
+                                              {0.9f, z},      {0.9f, z + 0.45f},
+                                              {0, z + 1.25f}, {-0.9f, z + 0.45f}};
+        AddExtrude(*mesh, Matrix4x4::identity(), chevron, 0.06f, Color::white());
+    }
     return mesh;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/assets/json_reader.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
+#include "engine/input/input_driver.h"
+#include "engine/input/input_system.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/system/storage.h"
@@ -179,9 +181,15 @@ TEST_F(PlunderBattle, ThePlayerIsRemovedThenKilledAndComesBackAtItsSpawnPoint) {
 // The aiming stick as a person works it, through its named axes and button: a tap fires at
 // what the guns picked (nothing here, so straight ahead), a drag and release fires the way the
 // stick was pushed.
+// With physics, and the named inputs taken at the start of each frame as the game's own loop
+// does.
 class PlunderFight : public PlunderBattle {
 protected:
+    PlunderFight() { engine::InputSystem::Reset(); }
+    ~PlunderFight() override { engine::InputSystem::Reset(); }
+
     engine::PhysicsWorld physics{world};
+    engine::InputDriver driver{&world};
 };
 
 TEST_F(PlunderFight, ThePlayersTapFiresAheadAndADragFiresWhereItPointed) {
