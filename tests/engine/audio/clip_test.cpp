@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/spsc_queue.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 using namespace engine;
 
@@ -123,7 +124,7 @@ TEST(AudioClipTest, LoadsOggVorbis) {
 }
 
 TEST(AudioClipTest, FilesDecodeOnceAndAreShared) {
-    auto path = std::filesystem::temp_directory_path() / "varnholt_clip_test.wav";
+    auto path = test::TempPath("varnholt_clip_test", ".wav");
     auto bytes = Wav(1, 1, 8000, 16, {0, 0x40, 0, 0x40});
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "render_fixture.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(Capture, SolidClearFillsThePictureAndSavesAsPng) {
     Image image = Frame();
     EXPECT_TRUE(image.GetPixel(0, 0) == Color::FromBytes(200, 40, 10));
     EXPECT_TRUE(image.GetPixel(159, 89) == Color::FromBytes(200, 40, 10));
-    auto path = std::filesystem::temp_directory_path() / "varnholt_capture_test.png";
+    auto path = test::TempPath("varnholt_capture_test", ".png");
     ASSERT_TRUE(image.SavePng(path.string()));
     Image loaded;
     ASSERT_TRUE(Image::LoadPng(path.string(), loaded));

@@ -12,6 +12,7 @@
 #include "engine/render/gpu_context.h"
 #include "engine/render/renderer.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(Display, ScreenshotRunWritesTheLastFrameAtTheAskedSize) {
     std::string error;
     if (!engine::CreateOffscreenGpuContext(&error))
         GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
-    auto path = (std::filesystem::temp_directory_path() / "varnholt_display_test.png").string();
+    auto path = test::TempPath("varnholt_display_test", ".png").string();
     std::filesystem::remove(path);
     engine::World world;
     engine::DisplayOptions options;

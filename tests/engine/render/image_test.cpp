@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "tests/support/temp_path.h"
+
 using engine::Color;
 using engine::Image;
 
@@ -11,7 +13,7 @@ namespace {
 TEST(Image, PngRoundTripKeepsSizeAndPixels) {
     Image image(5, 3, Color::FromBytes(10, 20, 30, 255));
     image.SetPixel(4, 2, Color::FromBytes(200, 100, 50, 128));
-    auto path = std::filesystem::temp_directory_path() / "varnholt_image_test.png";
+    auto path = test::TempPath("varnholt_image_test", ".png");
     ASSERT_TRUE(image.SavePng(path.string()));
     Image loaded;
     ASSERT_TRUE(Image::LoadPng(path.string(), loaded));

@@ -5,6 +5,7 @@
 
 #include "engine/render/gltf.h"
 #include "engine/render/primitives.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST(Gltf, WrittenMeshReadsBackUnchanged) {
     auto mesh = engine::Primitives::Box(Vector3(1, 2, 3), engine::Color::FromBytes(200, 100, 50));
     engine::Primitives::AddSphere(*mesh, engine::Matrix4x4::Translate(Vector3(3, 0, 0)), 1, 6, 4,
                                   engine::Color::FromBytes(10, 20, 30));
-    for (const char* name : {"varnholt_mesh_test.glb", "varnholt_mesh_test.gltf"}) {
-        auto path = (std::filesystem::temp_directory_path() / name).string();
+    for (const char* extension : {".glb", ".gltf"}) {
+        auto path = test::TempPath("varnholt_mesh_test", extension).string();
         std::string error;
         ASSERT_TRUE(engine::SaveGltfMesh(*mesh, path, &error)) << error;
         auto loaded = engine::LoadGltfMesh(path, &error);
@@ -73,7 +74,7 @@ TEST(Gltf, WrittenMeshReadsBackUnchanged) {
 }
 
 TEST(Gltf, UnreadableFilesFailWithTheirPath) {
-    auto path = (std::filesystem::temp_directory_path() / "varnholt_not_a_model.glb").string();
+    auto path = test::TempPath("varnholt_not_a_model", ".glb").string();
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(f);
     std::fputs("glTF but not really", f);

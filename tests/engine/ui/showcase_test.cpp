@@ -12,6 +12,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "support/bounded.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -153,7 +154,7 @@ namespace {
 
 TEST(SpriteFiles, BadFilesAreLoggedAndSkipped) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "varnholt_ui_sprites_test";
+    fs::path dir = test::TempPath("varnholt_ui_sprites_test");
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::Image(8, 4, Color::white()).SavePng((dir / "Good.png").string());

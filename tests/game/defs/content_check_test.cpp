@@ -24,6 +24,7 @@
 #include "game/savedata/ISaveDataServices.h"
 #include "game/world/BattleDefs.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 using namespace varnholt;
 
@@ -156,7 +157,7 @@ TEST_F(ShippedContent, EveryTableLoadsWithoutAFault) {
 // --check-assets reads the tables through the same loaders.
 TEST_F(ShippedContent, TheAssetCheckCountsWhatTheLoadersLog) {
     EXPECT_EQ(CheckDefinitionLoads(VARNHOLT_ASSETS_DIR), 0);
-    std::string copy = std::filesystem::temp_directory_path() / "varnholt-content-check";
+    std::string copy = test::TempPath("varnholt-content-check");
     std::filesystem::remove_all(copy);
     std::filesystem::copy(VARNHOLT_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
     auto misspell = [&](const std::string& file, const std::string& key) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "game/debug/DebugDefs.h"
 #include "game/platform/input/UIInputJoystickCanvas.h"
@@ -12,6 +13,7 @@
 #include "game/screens/debug/ScreenDebug.h"
 #include "game/world/BattleDefs.h"
 #include "tests/game/screens/meta_screen_fixture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt {
 namespace {
@@ -30,9 +32,9 @@ protected:
     // The shipped content, with the onboarding collection holding three copies of the pooled
     // battle under their own ids.
     std::string ContentFolder() override {
-        _content = fs::temp_directory_path() /
-                   ("varnholt_debug_content_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _content = test::TempPath(
+            "varnholt_debug_content_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(_content);
         fs::copy(VARNHOLT_ASSETS_DIR, _content, fs::copy_options::recursive);
         const fs::path battles = _content / "defs/battles";

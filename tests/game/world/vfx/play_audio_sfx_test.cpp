@@ -14,6 +14,7 @@
 #include "game/setup/GameTypes.h"
 #include "support/inline_scene.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt {
 namespace {
@@ -23,7 +24,7 @@ class PlayAudioSfxTest : public ::testing::Test {
 protected:
     // Before the catalogue reads its index, which needs the asset kinds.
     static std::filesystem::path Prepare() {
-        auto dir = std::filesystem::temp_directory_path() / "varnholt_play_audio_sfx";
+        auto dir = test::TempPath("varnholt_play_audio_sfx");
         std::filesystem::remove_all(dir);
         engine::Storage::SetPersistentDataPathOverride(dir.string());
         RegisterAssetKinds();
