@@ -18,6 +18,8 @@ namespace {
 // Rich text's inline icons come from the folder of the interface sprites.
 constexpr const char* kInlineSpriteAddress = "sprites";
 constexpr const char* kLandLayerName = "Land";
+// The sea's volume has a layer of its own, so a hit mask can leave it out.
+constexpr const char* kSeaLayerName = "Sea";
 }  // namespace
 
 void RegisterTypes() {
@@ -31,8 +33,10 @@ void RegisterTypes() {
     RegisterPlatformTypes();
     RegisterDefinitionTypes();
     engine::ui::SetDefaultInlineSpriteAddress(kInlineSpriteAddress);
-    // Arena files put their islands on this layer; it must be named before any file is read.
+    // Arena files put their islands and sea on these layers; they must be named before any file is
+    // read.
     engine::PhysicsLayers::GetOrAddLayer(kLandLayerName);
+    engine::PhysicsLayers::GetOrAddLayer(kSeaLayerName);
 }
 
 }  // namespace varnholt

@@ -5,7 +5,9 @@
 namespace varnholt {
 
 void CollisionColliderListener::Reflect(engine::Reflector<CollisionColliderListener>& r) {
-    r.Name("CollisionColliderListener");
+    r.Name("CollisionColliderListener")
+        .Event("enterEvent", &CollisionColliderListener::enterEvent)
+        .Event("exitEvent", &CollisionColliderListener::exitEvent);
 }
 
 }  // namespace varnholt

@@ -31,6 +31,8 @@ TEST_F(PlunderCoveEffects, TheSeaVolumeEndsAtTheSurfaceAndCoversTheArena) {
     auto* volume = seas[0]->GetComponent<engine::BoxCollider>();
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(volume->isTrigger());
+    EXPECT_EQ(volume->layer(), engine::PhysicsLayers::NameToLayer("Sea"))
+        << "a layer of its own, which shots may leave out of what they hit";
     float top = seas[0]->transform().position().y + volume->center().y + volume->size().y / 2;
     EXPECT_FLOAT_EQ(top, varnholt::WorldSea::kSurfaceHeight)
         << "shots above the water fly on; hulls below it are in the sea";
