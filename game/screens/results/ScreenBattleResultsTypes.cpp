@@ -8,6 +8,7 @@
 #include "game/screens/results/ScreenBattleResultsUIUserCell.h"
 #include "game/screens/results/ScreenBattleResultsUIUserList.h"
 #include "game/screens/results/UIPopTimelineClip.h"
+#include "game/ui/UnitUIRenderer.h"
 
 namespace varnholt {
 

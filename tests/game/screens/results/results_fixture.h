@@ -42,6 +42,7 @@
 #include "game/screens/results/ScreenBattleResultsUIUserCell.h"
 #include "game/screens/results/ScreenBattleResultsUIUserList.h"
 #include "game/setup/GameTypes.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 #include "game/ui/UIStarScoreBar.h"
 #include "game/ui/UIStarScoreBarMarker.h"
 #include "game/ui/UnitUIRenderer.h"
