@@ -135,10 +135,14 @@ int main(int argc, char** argv) {
         engine::Log::Error("cannot load the scene '" + address + "'");
         return 1;
     }
-    std::unique_ptr<AutoPlayer> autoPlayer;
-    if (options.autoplay) autoPlayer = std::make_unique<AutoPlayer>(world);
-
     engine::FrameLoop loop(world, display->clock());
+    std::unique_ptr<AutoPlayer> autoPlayer;
+    if (options.autoplay) {
+        autoPlayer = std::make_unique<AutoPlayer>(
+            world, AutoPlayOptions{options.battles, options.battle, options.users});
+        autoPlayer->SetFinishedHandler([&loop] { loop.RequestQuit(0); });
+    }
+
     bool screenshot = !options.screenshot.empty();
     loop.SetFrameLimit(screenshot && options.frames < 0 ? 45 : options.frames);
     bool hasFocus = true;

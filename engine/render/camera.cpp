@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/image.h"
+#include "engine/render/light.h"
 #include "engine/system/screen.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ Camera* Camera::main() {
         if (camera->isMain() && !camera->gameObject()->pendingDestroy()) return camera;
     return nullptr;
 }
+
+void Camera::Awake() {
+    if (_targetWidth > 0 && _targetHeight > 0 && !_targetImage)
+        _targetImage = std::make_shared<Image>(_targetWidth, _targetHeight);
+}
+
+void Camera::SetLight(Light* light) { _light = light; }
 
 int Camera::pixelWidth() const {
     return _targetImage && !_targetImage->empty() ? _targetImage->width() : Screen::width();

@@ -19,6 +19,7 @@ template <class T>
 class Reflector;
 
 class Image;
+class Light;
 
 enum class CameraClearFlags { Sky, SolidColor, Depth, Nothing };
 
@@ -53,6 +54,14 @@ public:
     // screen, before the screen's cameras, every frame: ship previews shown by the interface.
     const std::shared_ptr<Image>& targetImage() const { return _targetImage; }
     void SetTargetImage(std::shared_ptr<Image> image) { _targetImage = std::move(image); }
+    // An authored target size (both above 0) makes the camera its own, transparent target
+    // image of that size when it is created.
+    int targetWidth() const { return _targetWidth; }
+    int targetHeight() const { return _targetHeight; }
+    // The light of this camera's picture in place of the sun; a light some camera names is
+    // never the sun of the others. Null: the sun.
+    Light* light() const { return _light.get(); }
+    void SetLight(Light* light);
 
     // Picture size in pixels: the target image's, else the screen's.
     int pixelWidth() const;
@@ -71,6 +80,9 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
+protected:
+    void Awake() override;
+
 private:
     float _fieldOfView = 60;
     float _nearClipPlane = 0.3f;
@@ -81,6 +93,8 @@ private:
     bool _isMain = true;
     uint32_t _cullingMask = 0xffffffffu;
     std::shared_ptr<Image> _targetImage;
+    int _targetWidth = 0, _targetHeight = 0;
+    Ref<Light> _light;
 };
 
 }  // namespace engine

@@ -465,7 +465,7 @@ private:
     std::vector<ParticleVertex> _particleVertices;
     std::vector<uint32_t> _particleIndices;
     CanvasDrawList _canvasList;
-    Light* _sun = nullptr;  // the first enabled light, for the frame being drawn
+    Light* _sun = nullptr;  // for the frame being drawn, in cameras without a light of their own
     bool _canvasFaultLogged = false;
     bool _glErrorLogged = false;
     ImGuiContext* _imgui = nullptr;
@@ -727,11 +727,17 @@ void GlRenderer::Render(World& world) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    const std::vector<Light*>& lights = world.registry<Light>().all();
-    _sun = lights.empty() ? nullptr : lights.front();
     std::vector<Camera*> cameras = world.registry<Camera>().all();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // The sun is the first enabled light that no camera keeps for its own picture.
+    _sun = nullptr;
+    for (Light* light : world.registry<Light>().all())
+        if (std::none_of(cameras.begin(), cameras.end(),
+                         [light](Camera* c) { return c->light() == light; })) {
+            _sun = light;
+            break;
+        }
     bool screenCamera =
         std::any_of(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetImage(); });
     if (!screenCamera) {
@@ -779,9 +785,11 @@ void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& v
     else
         glUniform2f(p["uFogRange"], 0, 0);
     SetColor3(p["uAmbient"], settings.ambientLight);
-    if (_sun) {
-        SetVector3(p["uLightDir"], _sun->transform().forward().normalized());
-        SetColor3(p["uLightColor"], _sun->color() * _sun->intensity());
+    Light* own = camera.light();
+    Light* light = own && own->isActiveAndEnabled() ? own : _sun;
+    if (light) {
+        SetVector3(p["uLightDir"], light->transform().forward().normalized());
+        SetColor3(p["uLightColor"], light->color() * light->intensity());
     } else {
         SetVector3(p["uLightDir"], Vector3::down());
         SetColor3(p["uLightColor"], Color::black());

@@ -83,6 +83,9 @@ void Camera::Reflect(Reflector<Camera>& r) {
         .Field("depth", &Camera::_depth)
         .Field("isMain", &Camera::_isMain)
         .Field("cullingMask", &Camera::_cullingMask)
+        .Field("targetWidth", &Camera::_targetWidth)
+        .Field("targetHeight", &Camera::_targetHeight)
+        .Field("light", &Camera::_light)
         .Operation("SetFieldOfView", &Camera::SetFieldOfView);
 }
 

@@ -136,6 +136,14 @@ const std::vector<OptionRow>& Options() {
              o.autoplay = true;
              return std::string();
          }},
+        {"--battles", "N", "with --autoplay: play N whole battles, then exit",
+         [](CommandLineOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, n) || n < 1 || n > 100000)
+                 return "--battles needs a whole number from 1 to 100000, got '" + v + "'";
+             o.battles = static_cast<int>(n);
+             return std::string();
+         }},
     };
     return options;
 }

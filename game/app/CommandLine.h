@@ -26,6 +26,7 @@ struct CommandLineOptions {
     std::string battle;     // a battle started at once, after loading
     int users = 0;          // users of that battle; 0: the battle's own count
     bool autoplay = false;  // an automatic player presses through the screens
+    int battles = 0;        // with autoplay: whole battles to play before exiting; 0: no end
 };
 
 struct CommandLineResult {

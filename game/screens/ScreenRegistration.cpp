@@ -16,6 +16,8 @@
 #include "game/screens/hub/HubTypes.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/results/ScreenBattleResultsTypes.h"
+#include "game/screens/reward/ScreenRewardTypes.h"
 #include "game/screens/settings/ScreenSettings.h"
 
 namespace varnholt {
@@ -42,6 +44,8 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenDebug>();
     engine::RegisterType<ScreenDebugUIBattleList>();
     engine::RegisterType<ScreenDebugUIBattleListCell>();
+    RegisterScreenBattleResultsTypes();
+    RegisterScreenRewardTypes();
 }
 
 }  // namespace varnholt

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/nav/nav_mesh.h"
-#include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
 #include "game/world/units/ScreenWorldUnitController.h"
 #include "game/world/units/WorldUnitNpc.h"
@@ -37,7 +36,6 @@ engine::Vector3 AutoSailor::RouteHeading(engine::Vector3 from, engine::Vector3 t
 
 void AutoSailor::Join(ScreenWorldPlunder* world) {
     _world = world;
-    ++_battles;
     if (!_horizontal.registered()) {
         engine::VirtualInput::Register(_horizontal);
         engine::VirtualInput::Register(_vertical);
@@ -53,13 +51,8 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     ++_frames;
     if (!world || world->worldStatus() == eScreenWorldStatus::None) return;
     if (_world.get() != world) Join(world);
-    BattlePlunderData* data = world->battleData();
     ScreenWorldUnitController* units = world->unitController();
     WorldUnitUser* player = units ? units->playerUnit() : nullptr;
-    if (data && player)
-        if (const BattlePlunderUserScoreData* score =
-                data->GetScoreDataForUser(player->userInfo().id))
-            _score = score->score();
     engine::Vector3 heading;
     bool playing = world->worldStatus() == eScreenWorldStatus::Playing;
     if (player && playing) {
@@ -86,13 +79,12 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     _vertical.SetValue(heading.z);
 }
 
-std::string AutoSailor::Summary() const {
-    // Items come with the treasure.
-    return "frames=" + std::to_string(_frames) + " battles=" + std::to_string(_battles) +
+std::string AutoSailor::Summary(int battles, int items, int score) const {
+    return "frames=" + std::to_string(_frames) + " battles=" + std::to_string(battles) +
            " sunk=" + std::to_string(_gunner.sunk()) + " deaths=" + std::to_string(_deaths) +
            " shots=" + std::to_string(_gunner.shots()) +
-           " specials=" + std::to_string(_gunner.specials()) +
-           " items=0 score=" + std::to_string(_score);
+           " specials=" + std::to_string(_gunner.specials()) + " items=" + std::to_string(items) +
+           " score=" + std::to_string(score);
 }
 
 }  // namespace varnholt

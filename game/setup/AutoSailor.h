@@ -25,8 +25,9 @@ public:
 
     // Once a frame, after everything else.
     void Steer(ScreenWorldPlunder* world);
-    // "frames=F battles=B sunk=K deaths=D shots=S specials=X items=I score=P".
-    std::string Summary() const;
+    // "frames=F battles=B sunk=K deaths=D shots=S specials=X items=I score=P", with the
+    // battles, items and score that the battle log counted.
+    std::string Summary(int battles, int items, int score) const;
     // The stick's direction on the sea plane from `from` towards `to`: at the next corner of
     // the route along the active navigation mesh that is not yet reached; straight with no
     // mesh or when `from` is off it.
@@ -43,7 +44,7 @@ private:
     engine::ScopedSubscription<WorldUnitNpc*> _npcKilled;
     engine::ScopedSubscription<WorldUnitUser*> _playerKilled;
     long long _frames = 0;
-    int _battles = 0, _deaths = 0, _score = 0;
+    int _deaths = 0;
 };
 
 }  // namespace varnholt

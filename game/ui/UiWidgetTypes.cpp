@@ -13,6 +13,9 @@
 #include "game/ui/NumberTextUI.h"
 #include "game/ui/RawImageTileAndScroll.h"
 #include "game/ui/SlicedFilledImage.h"
+#include "game/ui/UIStarScoreBar.h"
+#include "game/ui/UIStarScoreBarMarker.h"
+#include "game/ui/UnitUIRenderer.h"
 
 namespace varnholt {
 
@@ -29,6 +32,9 @@ void RegisterUiWidgetTypes() {
     engine::RegisterType<NotificationBadgeUI>();
     engine::RegisterType<RawImageTileAndScroll>();
     engine::RegisterType<SlicedFilledImage>();
+    engine::RegisterType<UIStarScoreBar>();
+    engine::RegisterType<UIStarScoreBarMarker>();
+    engine::RegisterType<UnitUIRenderer>();
 }
 
 }  // namespace varnholt

@@ -1,11 +1,18 @@
 #include "game/world/BattleLaunch.h"
 
+#include "game/app/App.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/defs/UserDefs.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/ScreenTransitionEffectTrigger.h"
 #include "game/world/BattleDefs.h"
 
 namespace varnholt {
+
+namespace {
+constexpr float kFadeDuration = 0.5f;
+}  // namespace
 
 std::vector<UserInfo> BattleLaunch::PickUsers(const BattleInfo& battle, int userCount) {
     std::vector<UserInfo> users;
@@ -28,6 +35,16 @@ AppLoadingNextScreen BattleLaunch::WorldScreenFor(const BattleInfo& battle, int 
     next.sceneOverride = battle.arenaContentSceneAssetId();
     next.initialiseData = battle.GetWorldScreenInitialiseData(PickUsers(battle, userCount));
     return next;
+}
+
+void BattleLaunch::QueueBattle(const BattleInfo& battle, int userCount) {
+    ScreenController* screens = App::screen();
+    if (!screens) return;
+    AppLoadingNextScreen next = WorldScreenFor(battle, userCount);
+    screens->QueueActivation(next.screenType, next.sceneOverride, next.initialiseData,
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
+                             eScreenActivationTransitionType::DeactivateCurrent);
 }
 
 void BattleLaunch::RouteFirstBattle() {

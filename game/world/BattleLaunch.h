@@ -18,6 +18,8 @@ public:
     static std::vector<UserInfo> PickUsers(const BattleInfo& battle, int userCount);
     // The world screen of `battle`, its data and its content scene.
     static AppLoadingNextScreen WorldScreenFor(const BattleInfo& battle, int userCount);
+    // Leaves the current screen for the battle's world screen, with fades, as the room does.
+    static void QueueBattle(const BattleInfo& battle, int userCount);
     // A new player's start goes to the next battle, alone.
     static void RouteFirstBattle();
     // The loading chain ends in `battleId` with `userCount` users (below 1: the battle's own).

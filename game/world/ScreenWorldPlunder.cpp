@@ -1,9 +1,12 @@
 #include "game/world/ScreenWorldPlunder.h"
 
+#include "game/app/App.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/defs/DefsServices.h"
+#include "game/screens/ScreenController.h"
 #include "game/screens/ScreenTransitionEffectTrigger.h"
+#include "game/screens/results/ScreenBattleResults.h"
 #include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleInfo.h"
 #include "game/world/BattleRulesetInfo.h"
@@ -82,10 +85,14 @@ void ScreenWorldPlunder::SetWorldEndedStatus() {
     SetStatus(eScreenWorldStatus::Ended);
     BattlePlunderData* data = battleData();
     const BattleInfo* info = data ? data->info() : nullptr;
-    // The results screen is not in the game yet: the battle stays on screen.
     DebugEx::Log(DebugLoggerChannels::kScreen,
                  "Battle ended: " + (info ? info->id() : std::string()) + ", team score " +
                      std::to_string(data ? data->teamScore() : 0));
+    if (ScreenController* screens = App::screen(); screens && _plunderData)
+        screens->QueueActivation(eScreenType::BattleResults, {},
+                                 std::make_shared<ScreenBattleResultsInitialiseData>(
+                                     this, _plunderData->sharedBattleData()),
+                                 nullptr, nullptr, eScreenActivationTransitionType::CacheCurrent);
     PlayTransitionEffect(std::make_shared<ScreenTransitionEffectTrigger>(),
                          eScreenElementTransitionDirection::Out);
 }

@@ -1,7 +1,6 @@
 #include "game/world/WorldTypes.h"
 
 #include "engine/assets/reflection.h"
-#include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/ScreenWorldCameraProjectionCentreAlign.h"
 #include "game/world/ScreenWorldPlunder.h"
@@ -27,7 +26,6 @@ void RegisterWorldTypes() {
     engine::RegisterType<ScreenWorld>();
     engine::RegisterType<ScreenWorldPlunder>();
     engine::RegisterType<ScreenWorldCameraProjectionCentreAlign>();
-    engine::RegisterType<UIStarScoreBar>();
     RegisterWorldMovementTypes();
     RegisterWorldAiTypes();
     RegisterWorldWeaponsTypes();

@@ -48,6 +48,13 @@ void DrawGold(Painter& p) {
     Coin(p, {0.42f, 0.58f}, 0.32f);
 }
 
+// The team score bar's star; its greyed form marks a star not yet reached.
+void DrawStar(Painter& p) {
+    auto star = Star({0.5f, 0.53f}, 0.44f, 0.2f, 5);
+    auto shape = [&](Vector2 q) { return Polygon(q, star) - 0.03f; };
+    Chunky(p, shape, Hex(0xfff3a0), Hex(0xf29a12), Hex(0x5a330a), 0.08f, 0.9f, 0.04f);
+}
+
 void DrawReputation(Painter& p) {
     std::vector<Vector2> shield{
         {0.22f, 0.16f}, {0.78f, 0.16f}, {0.80f, 0.50f}, {0.50f, 0.88f}, {0.20f, 0.50f}};
@@ -131,8 +138,8 @@ void DrawStats(Painter& p) {
 }  // namespace
 
 const std::vector<std::string>& IconIds() {
-    static const std::vector<std::string> ids{"CurrencyGold", "Reputation", "UnitUpgrade",
-                                              "Padlock",      "UpArrow",    "Stats"};
+    static const std::vector<std::string> ids{
+        "CurrencyGold", "Reputation", "UnitUpgrade", "Padlock", "UpArrow", "Stats", "Star"};
     return ids;
 }
 
@@ -144,6 +151,7 @@ engine::Image DrawIcon(const std::string& id, int size) {
     if (id == "Padlock") DrawPadlock(p);
     if (id == "UpArrow") DrawUpArrow(p);
     if (id == "Stats") DrawStats(p);
+    if (id == "Star") DrawStar(p);
     return p.ToImage();
 }
 
@@ -335,6 +343,7 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(Panel("PanelCream", 128, 128, 30, 0xfff8e6, 0xf1dcae, 0x4a3322, 0, 0, 6, false));
     out.push_back(Panel("PanelNavy", 128, 128, 30, 0x35609c, 0x1d3560, 0x0b1630, 0, 0, 6, true));
     out.push_back(Panel("RowLight", 96, 96, 22, 0xfffdf6, 0xf6ead0, 0xd9c194, 0, 0, 3, false));
+    out.push_back(Panel("RowPlayer", 96, 96, 22, 0xfff6c2, 0xffdf6e, 0xc38b1c, 0, 0, 4, false));
     out.push_back(
         Panel("ButtonGreen", 128, 128, 30, 0x9af266, 0x3db52e, 0x123d0f, 0x25801d, 10, 5, true));
     out.push_back(

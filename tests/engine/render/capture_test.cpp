@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "render_fixture.h"
@@ -62,6 +63,22 @@ TEST(NullRenderer, TouchesNoGpuBuildsNoCanvasAndCapturesNothing) {
     EXPECT_EQ(engine::Screen::width(), 320);
     Image image;
     EXPECT_FALSE(renderer->Capture(image));
+}
+
+TEST(NullRenderer, RefreshesTargetImagesWithTheirCamerasClearColour) {
+    engine::World world;
+    auto renderer = engine::Renderer::CreateNull(320, 200);
+    auto* camera = world.CreateGameObject("Preview")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0, 1, 0, 0.5f));
+    auto image = std::make_shared<Image>(8, 4, engine::Color::white());
+    camera->SetTargetImage(image);
+    const uint64_t before = image->version();
+    renderer->Render(world);
+    EXPECT_GT(image->version(), before);
+    EXPECT_EQ(image->width(), 8);
+    const uint8_t expected[4] = {0, 255, 0, 128};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(image->pixels()[(3 * 8 + 7) * 4 + i], expected[i]);
 }
 
 }  // namespace

@@ -58,13 +58,15 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
               "pitch": 20, "minDistance": -3 } ] },
         { "id": "eye", "components": [
             { "type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "isMain": true } ] },
+        { "id": "preview", "components": [
+            { "type": "Camera", "targetWidth": 64, "targetHeight": 48, "light": "sun/Light" } ] },
         { "id": "sun", "components": [ { "type": "Light", "intensity": 0.7 } ] },
         { "id": "sea", "components": [
             { "type": "SeaSurface", "waveHeight": 0.5, "shoals": [ { "center": [3, 4], "radius": 6 } ] } ] }
       ] })",
                               roots);
     ASSERT_EQ(error, "");
-    ASSERT_EQ(roots.size(), 4u);
+    ASSERT_EQ(roots.size(), 5u);
 
     auto* mr = roots[0]->GetComponent<MeshRenderer>();
     ASSERT_TRUE(mr->mesh());
@@ -95,9 +97,17 @@ TEST_F(RenderTypesTest, ComponentsAndTheirAssetsArriveFromAFile) {
     auto* cam = roots[1]->GetComponent<Camera>();
     EXPECT_FLOAT_EQ(cam->fieldOfView(), 40);
     EXPECT_EQ(cam->clearFlags(), CameraClearFlags::SolidColor);
+    EXPECT_FALSE(cam->targetImage()) << "no target size: the screen";
+    EXPECT_EQ(cam->light(), nullptr);
 
-    EXPECT_FLOAT_EQ(roots[2]->GetComponent<Light>()->intensity(), 0.7f);
-    auto* sea = roots[3]->GetComponent<SeaSurface>();
+    auto* preview = roots[2]->GetComponent<Camera>();
+    ASSERT_TRUE(preview->targetImage()) << "an authored target size makes its image";
+    EXPECT_EQ(preview->pixelWidth(), 64);
+    EXPECT_EQ(preview->pixelHeight(), 48);
+    EXPECT_EQ(preview->light(), roots[3]->GetComponent<Light>());
+
+    EXPECT_FLOAT_EQ(roots[3]->GetComponent<Light>()->intensity(), 0.7f);
+    auto* sea = roots[4]->GetComponent<SeaSurface>();
     ASSERT_EQ(sea->shoals().size(), 1u);
     EXPECT_FLOAT_EQ(sea->shoals()[0].center.y, 4);
 }

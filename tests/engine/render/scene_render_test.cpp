@@ -99,6 +99,47 @@ TEST_F(SceneRender, TheLightEnabledFirstShinesUntilItIsSwitchedOff) {
     EXPECT_LT(byBlue.r, 10);
 }
 
+TEST_F(SceneRender, ACameraWithALightOfItsOwnIsLitByItAndTheOthersByTheSun) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    const engine::RenderSettings saved = settings;
+    settings.fog = false;
+    settings.ambientLight = Color::black();
+    auto light = [&](const char* name, Color color) {
+        auto* l = world.CreateGameObject(name)->AddComponent<engine::Light>();
+        l->SetColor(color);
+        l->transform().SetEulerAngles(Vector3(20, 0, 0));
+        return l;
+    };
+    // Enabled first: it would be the sun, were it not kept by the preview camera.
+    engine::Light* own = light("PreviewLight", Color(1, 0, 0));
+    light("Sun", Color(0, 0, 1));
+    auto* screen = AddCamera(Vector3(0, 0, -10), Vector3::zero());
+    screen->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    screen->SetBackgroundColor(Color::black());
+    auto* preview = AddCamera(Vector3(0, 0, -10), Vector3::zero());
+    preview->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    preview->SetBackgroundColor(Color(0, 0, 0, 0));
+    auto image = std::make_shared<Image>(40, 40);
+    preview->SetTargetImage(image);
+    preview->SetLight(own);
+    world.CreateGameObject("Box")->AddComponent<engine::MeshRenderer>(
+        engine::Primitives::Box(Vector3(4, 4, 4)),
+        std::make_shared<engine::Material>(Color(1, 1, 1)));
+    Rgb onScreen = At(Frame(), 80, 45);
+    Rgb inPreview = At(*image, 20, 20);
+    own->SetEnabled(false);
+    Frame();
+    Rgb previewBySun = At(*image, 20, 20);
+    settings = saved;
+
+    EXPECT_GT(inPreview.r, 60);
+    EXPECT_LT(inPreview.b, 10);
+    EXPECT_GT(onScreen.b, 60);
+    EXPECT_LT(onScreen.r, 10);
+    EXPECT_GT(previewBySun.b, 60) << "its light switched off, the preview falls back to the sun";
+    EXPECT_LT(previewBySun.r, 10);
+}
+
 TEST_F(SceneRender, SeaIsTurquoiseNearLandAndDeepBlueAway) {
     renderer->SetSize(160, 90);
     engine::RenderSettings::current().fog = false;

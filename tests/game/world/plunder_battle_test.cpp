@@ -127,7 +127,9 @@ TEST_P(PlunderBattleEnd, EndsOnlyOnTheConditionsItsDefinitionSets) {
     EXPECT_EQ(screen->worldStatus(), c.afterCountdown);
     EXPECT_EQ(screen->countdownTimer()->remainingTime(), 0.0f);
     EXPECT_EQ(EndedLines(), c.afterCountdown == Status::Ended ? 1 : 0);
-    EXPECT_EQ(CurrentWorld(), screen) << "an ended battle stays on screen";
+    EXPECT_EQ(App::screen()->IsScreenInHierarchyOrQueue(eScreenType::BattleResults),
+              c.afterCountdown == Status::Ended)
+        << "an ended battle goes on to its results, a battle still playing stays";
     EXPECT_EQ(screen->battleData()->teamScore(), 100 * c.gems);
 }
 

@@ -55,7 +55,8 @@ TEST_F(BattleHud, AtZeroTheCountdownShowsZeroAndExpiresExactlyOnce) {
     timer->expiredEvent.Subscribe([&] { ++expired; });
     Seconds(1.2f);
     EXPECT_EQ(CountdownText(), "0:01");
-    Seconds(3);
+    // Past zero, but before the results that the ended battle goes to close its world.
+    Seconds(1.5f);
     EXPECT_EQ(expired, 1);
     EXPECT_EQ(CountdownText(), "0:00");
     EXPECT_EQ(timer->remainingTime(), 0.0f);
