@@ -58,7 +58,7 @@ TEST_F(WakeTest, FollowsTheShipAtItsOffsetAndGoesWithIt) {
     Frames(1);
     EXPECT_EQ(wake->transform().position(), Vector3(20, 0.1f, -9)) << "behind the ship";
     world.Destroy(ship);
-    Frames(1);
+    Frames(2);  // gone at the end of the first, noticed in the physics step of the next
     ASSERT_TRUE(wake) << "its foam fades first";
     EXPECT_FALSE(wake->isFollowing());
     for (int i = 0; i < 300 && wake; ++i) Frames(1);
