@@ -7,8 +7,9 @@
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/app/AssetLoader.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
+#include "game/world/vfx/Vfx.h"
+#include "game/world/vfx/VfxController.h"
 
 namespace varnholt {
 
@@ -98,27 +99,10 @@ void WorldUnitBaseMovementTrail::Reflect(engine::Reflector<WorldUnitBaseMovement
 }
 
 void WorldUnitBaseMovementTrail::Start() {
-    if (_vfxTrail.empty()) return;
-    _trail = AssetLoader::InstantiateObject(_vfxTrail, transform().position() + _offset,
-                                            transform().rotation());
-    if (_trail) StartRoutine(Follow());
-}
-
-void WorldUnitBaseMovementTrail::Place() {
-    if (engine::GameObject* trail = _trail.get())
-        trail->transform().SetPositionAndRotation(transform().position() + _offset,
-                                                  transform().rotation());
-}
-
-engine::Task<void> WorldUnitBaseMovementTrail::Follow() {
-    while (_trail) {
-        co_await engine::NextPhysicsStep();
-        Place();
-    }
-}
-
-void WorldUnitBaseMovementTrail::OnDestroy() {
-    if (engine::GameObject* trail = _trail.get()) AssetLoader::ReleaseInstantiate(trail);
+    VfxController* effects = VfxController::instance();
+    if (_vfxTrail.empty() || !effects) return;
+    _trail = effects->CreateVfx(_vfxTrail, transform().position() + _offset, transform().rotation(),
+                                &transform(), true, _offset);
 }
 
 }  // namespace varnholt

@@ -21,6 +21,7 @@ class Reflector;
 
 namespace varnholt {
 
+class Vfx;
 class WorldUnitBaseMovement;
 
 // Finds the ship's movement among the parents when created.
@@ -81,25 +82,22 @@ private:
     engine::Ref<engine::Animator> _animator;
 };
 
-// The wake follows this object in physics steps, at its position plus `offset` (world space)
-// and its rotation. It goes with the ship.
+// The wake, made through the scene's effect service when the ship starts, follows this object
+// in physics steps at its position plus `offset` (world space) and its rotation; once the ship
+// is gone it stops and gives itself back. No effect service, no wake.
 class WorldUnitBaseMovementTrail : public WorldUnitBaseMovementVisual {
 public:
     static void Reflect(engine::Reflector<WorldUnitBaseMovementTrail>& r);
 
-    engine::GameObject* trail() const { return _trail.get(); }
+    Vfx* trail() const { return _trail.get(); }
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::Task<void> Follow();
-    void Place();
-
     engine::AssetReference _vfxTrail;
     engine::Vector3 _offset;
-    engine::Ref<engine::GameObject> _trail;
+    engine::Ref<Vfx> _trail;
 };
 
 }  // namespace varnholt
