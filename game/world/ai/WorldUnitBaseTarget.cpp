@@ -5,11 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/app/App.h"
-#include "game/app/AssetLoader.h"
 #include "game/defs/UnitStatValues.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/world/movement/WorldUnitBaseMovement.h"
 #include "game/world/units/IWorldUnitHealth.h"
+#include "game/world/vfx/VfxController.h"
 
 namespace varnholt {
 
@@ -51,8 +51,7 @@ bool WorldUnitBaseTarget::IsAttackable(eUnitTargetGroup otherTargetGroup) const 
 }
 
 void WorldUnitBaseTarget::ApplyDamage(const UnitDamageValues& damageValues, Vector3 hitPosition) {
-    if (!_vfxHit.empty())
-        AssetLoader::InstantiateObject(_vfxHit, hitPosition, engine::Quaternion::identity());
+    VfxController::TryCreateVfx(_vfxHit, hitPosition, engine::Quaternion::identity());
     if (_targetGroup != eUnitTargetGroup::User)
         if (AudioController* audio = App::audioController())
             audio->Play3DSFX(eAudioSfxName::TargetHitSfx, &transform(), kHitSoundVolume);

@@ -6,7 +6,7 @@
 namespace varnholt::BattlePhysicsLayers {
 
 void Register() {
-    for (const char* name : {kTarget, kRange, kAttack, kLand})
+    for (const char* name : {kTarget, kRange, kAttack, kLand, kSea})
         engine::PhysicsLayers::GetOrAddLayer(name);
 }
 
@@ -16,10 +16,12 @@ void ApplyCollisions(engine::PhysicsWorld& physics) {
     const int range = engine::PhysicsLayers::NameToLayer(kRange);
     const int attack = engine::PhysicsLayers::NameToLayer(kAttack);
     const int land = engine::PhysicsLayers::NameToLayer(kLand);
+    const int sea = engine::PhysicsLayers::NameToLayer(kSea);
     for (int layer = 0; layer < engine::PhysicsLayers::kCount; ++layer) {
         physics.IgnoreLayerCollision(range, layer, layer != target);
         if (layer != range)
-            physics.IgnoreLayerCollision(attack, layer, layer != target && layer != land);
+            physics.IgnoreLayerCollision(attack, layer,
+                                         layer != target && layer != land && layer != sea);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/app/AssetLoader.h"
 #include "game/world/ai/WorldUnitBaseTarget.h"
+#include "game/world/vfx/VfxController.h"
 #include "game/world/weapons/WorldUnitAttack.h"
 
 namespace varnholt {
@@ -55,7 +56,11 @@ void WorldUnitAttackProjectile::SetUp(eUnitTargetGroup ownTargetGroup,
     _lastPosition = position();
     _impulse = velocity;
     _delayGravityCountdown = gravityDelay;
-    if (!_vfxTrail.empty()) AssetLoader::InstantiateObject(_vfxTrail, &transform());
+    // The trail follows in physics steps, as the shot moves, and outlives it as it fades.
+    if (!_vfxTrail.empty())
+        if (VfxController* vfx = VfxController::instance())
+            vfx->CreateVfx(_vfxTrail, position(), Quaternion::identity(), &transform(), true,
+                           Vector3::zero());
 }
 
 void WorldUnitAttackProjectile::FixedUpdate() {
@@ -88,8 +93,7 @@ void WorldUnitAttackProjectile::TryCollide(engine::Collider& other) {
                                              other.transform().position(), _shooter.get()))
             return;
     }
-    if (!_vfxCollision.empty())
-        AssetLoader::InstantiateObject(_vfxCollision, position(), Quaternion::identity());
+    VfxController::TryCreateVfx(_vfxCollision, position(), Quaternion::identity());
     Destroy();
 }
 

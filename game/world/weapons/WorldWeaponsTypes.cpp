@@ -3,7 +3,6 @@
 #include "engine/assets/reflection.h"
 #include "game/world/weapons/BattlePhysicsLayers.h"
 #include "game/world/weapons/WeaponTimelineMarkers.h"
-#include "game/world/weapons/WorldEffectLifetime.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
 #include "game/world/weapons/WorldUnitAttackTriggerArea.h"
 #include "game/world/weapons/WorldUnitAttackTriggerCollision.h"
@@ -32,7 +31,6 @@ void RegisterWorldWeaponsTypes() {
     engine::RegisterType<WorldUnitAttackTriggerArea>();
     engine::RegisterType<WorldUnitAttackTriggerCollision>();
     engine::RegisterType<WorldUnitAttackProjectile>();
-    engine::RegisterType<WorldEffectLifetime>();
 }
 
 }  // namespace varnholt

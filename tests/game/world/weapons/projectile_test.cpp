@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/defs/UnitStatValues.h"
+#include "game/world/vfx/Vfx.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
 #include "weapons_fixture.h"
 
@@ -62,6 +63,9 @@ TEST_F(WeaponsTest, AShotSunkBelowTheSeaIsGivenBack) {
 }
 
 TEST_F(WeaponsTest, AShotHitsTheFirstEnemyAndFliesThroughItsOwnSide) {
+    // The splash comes through the scene's effect service.
+    Build(
+        R"({ "objects": [ { "id": "effects", "components": [ { "type": "VfxController" } ] } ] })");
     engine::GameObject* ally = Ship("Ally", {10, 0, 0}, "User");
     engine::GameObject* enemy = Ship("Raider", {20, 0, 0});
     engine::GameObject* beyond = Ship("Beyond", {30, 0, 0});
@@ -74,9 +78,8 @@ TEST_F(WeaponsTest, AShotHitsTheFirstEnemyAndFliesThroughItsOwnSide) {
     EXPECT_EQ(Hp(beyond), 100) << "the shot ended at the first hit";
     EXPECT_TRUE(Shots().empty());
     size_t splashes = 0;
-    for (auto& scene : world.scenes())
-        for (engine::Transform* root : scene->roots())
-            splashes += root->gameObject()->name() == "Splash";
+    for (varnholt::Vfx* vfx : world.FindObjectsOfType<varnholt::Vfx>())
+        splashes += vfx->gameObject()->name() == "Splash";
     EXPECT_EQ(splashes, 1u);
 }
 

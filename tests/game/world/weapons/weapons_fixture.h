@@ -25,6 +25,7 @@
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/movement/WorldMovementTypes.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
+#include "game/world/vfx/WorldVfxTypes.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
 #include "game/world/weapons/WorldWeaponsTypes.h"
 #include "support/inline_scene.h"
@@ -95,6 +96,7 @@ struct WeaponsTest : ::testing::Test {
         varnholt::RegisterWorldMovementTypes();
         varnholt::RegisterWorldAiTypes();
         varnholt::RegisterWorldWeaponsTypes();
+        varnholt::RegisterWorldVfxTypes();
         return true;
     }
 
