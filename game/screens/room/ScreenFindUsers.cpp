@@ -132,7 +132,7 @@ void ScreenFindUsers::AddUserToRoom(const UserInfo* user, bool isAnimateIn) {
         kUsernamePrefabAddress, _unitUIParentTransform.get());
     if (label) {
         label->SetWorldPosition(place);
-        label->SetUsername(user->username());
+        label->SetUsername(user->username);
         if (isAnimateIn) label->TransitionIn();
     }
     _userUsernameObjects[slot] = InstanceHandle<ScreenFindUsersUIUsername>(label);

@@ -103,7 +103,7 @@ TEST_F(ScreenFindUsersTest, CaptainsTakeTheSlotsOutwardsFromTheMiddleAndTheBattl
         for (size_t i = 0; i < arrivals.size(); ++i) {
             EXPECT_EQ(arrivals[i].slot, c.slots[i]) << i;
             EXPECT_EQ(arrivals[i].count, std::to_string(i + 1) + "/" + std::to_string(c.userCount));
-            ids.insert(room->userInfos()[i]->id());
+            ids.insert(room->userInfos()[i]->id);
             if (i == 0) continue;
             // Each rival after a whole-millisecond wait in [1000, 1500).
             const double wait = arrivals[i].time - arrivals[i - 1].time;
@@ -150,7 +150,7 @@ TEST_F(ScreenFindUsersTest, ForcedShipsGoToTheFirstBotsAndLaterOnesSailAnyShip) 
     EXPECT_EQ(room->userUnitObject(0)->name(), "Frigate");
     for (const UserInfo* bot : room->userInfos())
         EXPECT_EQ(bot->unitWeaponId(), player.unitWeaponId());
-    EXPECT_EQ(room->userUsernameObject(2)->username()->text(), room->userInfos()[1]->username());
+    EXPECT_EQ(room->userUsernameObject(2)->username()->text(), room->userInfos()[1]->username);
 }
 
 TEST_F(ScreenFindUsersTest, LeavingWhileFillingStopsArrivalsAndQueuesNoBattle) {
