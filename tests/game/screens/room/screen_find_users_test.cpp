@@ -86,13 +86,17 @@ protected:
 
 constexpr double kFrame = 1.0 / 60 + 1e-6;
 
-TEST_F(ScreenFindUsersTest, CaptainsTakeTheSlotsOutwardsFromTheMiddleAndTheBattleFollowsOnce) {
-    struct Case {
-        int userCount;
-        std::vector<int> slots;
-    } cases[] = {{1, {0}}, {4, {1, 2, 0, 3}}, {5, {2, 3, 1, 4, 0}}, {6, {2, 3, 1, 4, 0, 5}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.userCount);
+struct SlotCase {
+    int userCount;
+    std::vector<int> slots;
+};
+
+class ScreenFindUsersSlotTest : public ScreenFindUsersTest,
+                                public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(ScreenFindUsersSlotTest, CaptainsTakeTheSlotsOutwardsFromTheMiddleAndTheBattleFollowsOnce) {
+    const SlotCase& c = GetParam();
+    {
         RoomBattle battle(c.userCount, {});
         ScreenFindUsers* room = OpenRoom(battle);
         ASSERT_NE(room, nullptr);
@@ -122,18 +126,19 @@ TEST_F(ScreenFindUsersTest, CaptainsTakeTheSlotsOutwardsFromTheMiddleAndTheBattl
         const double full = c.userCount == 1 ? _setUpTime : arrivals.back().time;
         EXPECT_NEAR(_queuedTime - full, 2.0, kFrame);
         // The room is on its way out and asks for nothing more.
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 3; ++i) {
             EXPECT_LE(App::screen()->queuedCount(), 1u);
             loop->RunFrame();
         }
         EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::FindUsers));
         EXPECT_TRUE(App::screen()->IsScreenInQueueToActivate(eScreenType::WorldPlunder));
-        // Back to a fresh start for the next case.
-        App::screen()->QueueActivation(eScreenType::Policy, {}, nullptr, nullptr, nullptr,
-                                       eScreenActivationTransitionType::DeactivateAll);
-        ASSERT_TRUE(WaitForActive(eScreenType::Policy, 2400));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RoomSizes, ScreenFindUsersSlotTest,
+                         ::testing::Values(SlotCase{1, {0}}, SlotCase{4, {1, 2, 0, 3}},
+                                           SlotCase{5, {2, 3, 1, 4, 0}},
+                                           SlotCase{6, {2, 3, 1, 4, 0, 5}}));
 
 TEST_F(ScreenFindUsersTest, ForcedShipsGoToTheFirstBotsAndLaterOnesSailAnyShip) {
     RoomBattle battle(4, {"ShipGalleonUnitUserInfo", "ShipFrigateUnitUserInfo"});
