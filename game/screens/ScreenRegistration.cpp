@@ -18,6 +18,7 @@
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/results/ScreenBattleResultsTypes.h"
 #include "game/screens/reward/ScreenRewardTypes.h"
+#include "game/screens/room/RoomTypes.h"
 #include "game/screens/settings/ScreenSettings.h"
 
 namespace varnholt {
@@ -35,6 +36,7 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenAppLoadingSpinner>();
     engine::RegisterType<ScreenPolicy>();
     RegisterHubTypes();
+    RegisterRoomTypes();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
     engine::RegisterType<ScreenDialogue>();

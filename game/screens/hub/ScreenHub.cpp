@@ -16,9 +16,9 @@
 #include "game/screens/hub/ScreenHubUISelectable.h"
 #include "game/screens/hub/ScreenHubUISelectableLock.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/room/ScreenFindUsers.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleInfo.h"
-#include "game/world/BattleLaunch.h"
 
 namespace varnholt {
 
@@ -174,11 +174,9 @@ void ScreenHub::TriggerScreenShipyard() {
 void ScreenHub::BattleButtonPressedHandler() {
     ScreenController* screens = App::screen();
     if (!screens || !_nextBattleInfo || !isInputEnabled()) return;
-    // Straight into the battle, with the room filled at once, until the matchmaking room
-    // exists to fill it.
-    AppLoadingNextScreen next =
-        BattleLaunch::WorldScreenFor(*_nextBattleInfo, _nextBattleInfo->userCount());
-    screens->QueueActivation(next.screenType, next.sceneOverride, next.initialiseData,
+    auto data = std::make_shared<ScreenFindUsersInitialiseData>();
+    data->battleInfo = _nextBattleInfo;
+    screens->QueueActivation(eScreenType::FindUsers, std::nullopt, data,
                              std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
                              std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
                              eScreenActivationTransitionType::DeactivateAll);

@@ -1,6 +1,6 @@
 // The harbour between battles: a landmass assembled from the dressing pieces the hub record
 // names, its buildings with floating labels, and the battle button. A locked building answers
-// with a popup; the battle button sails into the next battle.
+// with a popup; the battle button opens the matchmaking room for the next battle.
 #pragma once
 
 #include <string>

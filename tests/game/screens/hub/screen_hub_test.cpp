@@ -160,13 +160,17 @@ TEST_F(ScreenHubTest, TheBattleButtonAdvertisesExperienceAndHidesWithoutIt) {
     EXPECT_FALSE(button->gameObject()->activeSelf());
 }
 
-TEST_F(ScreenHubTest, TheBattleButtonSailsIntoTheNextBattle) {
+TEST_F(ScreenHubTest, TheBattleButtonSailsIntoTheNextBattleThroughTheRoom) {
     ScreenHub* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->nextBattleInfo(), nullptr);
     const std::string battleId = hub->nextBattleInfo()->id();
     Press(hub->battleButton());
-    ASSERT_TRUE(WaitForActive(eScreenType::WorldPlunder, 1200));
+    ASSERT_TRUE(WaitForActive(eScreenType::FindUsers));
+    EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Hub));
+    EXPECT_EQ(App::saveData()->battle()->GetBattleData(battleId), nullptr);
+    // The room fills on its own.
+    ASSERT_TRUE(WaitForActive(eScreenType::WorldPlunder, 1800));
     EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Hub));
     EXPECT_EQ(App::saveData()->battle()->GetBattleData(battleId)->startCount, 1);
 }
