@@ -1,9 +1,12 @@
 #include "game/setup/AutoSailor.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/nav/nav_mesh.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/world/items/ScreenWorldItemController.h"
+#include "game/world/items/WorldItem.h"
 #include "game/world/units/ScreenWorldUnitController.h"
 #include "game/world/units/WorldUnitNpc.h"
 #include "game/world/units/WorldUnitUser.h"
@@ -58,16 +61,21 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     if (player && playing) {
         float nearest = std::numeric_limits<float>::max();
         engine::Vector3 from = player->position();
-        const WorldUnitNpc* target = nullptr;
-        for (WorldUnitNpc* npc : units->npcUnits()) {
-            engine::Vector3 to = npc->position() - from;
+        std::optional<engine::Vector3> target;
+        auto consider = [&](engine::Vector3 place) {
+            engine::Vector3 to = place - from;
             to.y = 0;
             if (to.sqrMagnitude() < nearest) {
                 nearest = to.sqrMagnitude();
-                target = npc;
+                target = place;
             }
-        }
-        if (target) heading = RouteHeading(from, target->position());
+        };
+        for (WorldUnitNpc* npc : units->npcUnits()) consider(npc->position());
+        // With no ship to chase, the treasure lying about (a channel laid out to be gathered).
+        if (!target && world->itemController())
+            for (WorldItem* item : world->itemController()->items())
+                consider(item->transform().position());
+        if (target) heading = RouteHeading(from, *target);
     }
     engine::Vector3 fight;
     if (playing && units)

@@ -1,7 +1,8 @@
 // The automatic player's hand on the helm: in a battle it steers the player's ship towards the
-// nearest NPC ship through the named movement axes, round the islands along the navigation
-// mesh, holding a stick of its own as the on-screen one would, takes the course its gunner
-// asks for once in a fight, and counts what happened for the run's summary line.
+// nearest NPC ship (or, with none, the nearest treasure) through the named movement axes, round
+// the islands along the navigation mesh, holding a stick of its own as the on-screen one would,
+// takes the course its gunner asks for once in a fight, and counts what happened for the run's
+// summary line.
 #pragma once
 
 #include <string>

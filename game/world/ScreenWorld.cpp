@@ -144,7 +144,11 @@ void ScreenWorld::UnitControllerPlayerSpecialChargeChangedHandler(float charge) 
 }
 
 void ScreenWorld::EnableInput() {
-    if (_worldStatus != eScreenWorldStatus::Playing) return;
+    // An arena that opens with a cut-scene is under its takeover when loading ends: the last
+    // release switches input on.
+    if (_worldStatus != eScreenWorldStatus::Playing || takeoverCount() > 0 ||
+        _takeoversStarting > 0)
+        return;
     ScreenBase::EnableInput();
     if (ScreenWorldUIInput* input = uiInput()) input->EnableInput(true);
 }
@@ -156,7 +160,9 @@ void ScreenWorld::DisableInput() {
 
 engine::Task<void> ScreenWorld::AddTakeoverAsync(ScreenEffect effectTrigger) {
     if (takeoverCount() == 0) Pause();
+    ++_takeoversStarting;
     co_await ScreenBase::AddTakeoverAsync(std::move(effectTrigger));
+    --_takeoversStarting;
 }
 
 engine::Task<void> ScreenWorld::ReleaseTakeoverAsync(ScreenEffect effectTrigger) {

@@ -3,9 +3,10 @@
 // pause flag, the follow camera's target and the audio listener while it is shown.
 //
 // Activation: ActivatePre (pause, listener to audioListenerHolder) -> Load (art scene, units,
-// Playing) -> EnableInput (only while Playing) -> transition in -> ActivatePost (soundtrack and
-// sea ambience fade in). Takeovers pause on the first and unpause after the last; caching
-// pauses and lowers the soundtrack, uncaching raises it and unpauses after the transition.
+// Playing) -> EnableInput (only while Playing and under no takeover) -> transition in ->
+// ActivatePost (soundtrack and sea ambience fade in). Takeovers pause on the first and unpause
+// after the last; caching pauses and lowers the soundtrack, uncaching raises it and unpauses after
+// the transition.
 #pragma once
 
 #include <memory>
@@ -81,6 +82,8 @@ protected:
 private:
     std::shared_ptr<ScreenWorldInitialiseData> _initialiseData;
     eScreenWorldStatus _worldStatus = eScreenWorldStatus::None;
+    // Takeovers still playing their out effect: counted by the base only once it is over.
+    int _takeoversStarting = 0;
     engine::Ref<engine::FollowCamera> _followCamera;
     engine::Ref<engine::GameObject> _audioListenerHolder;
     engine::Ref<ScreenWorldUnitController> _unitController;

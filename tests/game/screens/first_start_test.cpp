@@ -1,7 +1,7 @@
 // The first start through the real root scene and frame loop: the loading chain stops at the
 // policy screen, with the loading screen cached under it, and goes on after accept to the
-// first battle; the fade image covers the first frame and every screen change is one fade to
-// black and one back.
+// first onboarding battle; the fade image covers the first frame and every screen change is one
+// fade to black and one back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,10 @@
 #include "game/screens/appLoading/ScreenAppLoading.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/setup/GameTypes.h"
+#include "game/world/BattleInfo.h"
 #include "game/world/BattleLaunch.h"
+#include "game/world/BattlePlunderData.h"
+#include "game/world/ScreenWorldPlunder.h"
 #include "tests/support/log_capture.h"
 
 namespace varnholt {
@@ -100,10 +103,13 @@ TEST_F(FirstStartTest, StopsAtPolicyThenContinuesAfterAccept) {
         shown += line.text.find("Screen Activated {Screen Name: 1}") != std::string::npos;
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(std::filesystem::exists(dir / "Inventory.dat"));
-    // Loading completed and made way for the pooled arena, the only battle there is.
+    // Loading completed and made way for the first onboarding battle.
     EXPECT_FALSE(loading);
     ASSERT_NE(screens->GetCurrentScreen(), nullptr);
     EXPECT_EQ(screens->GetCurrentScreen()->screenType(), eScreenType::WorldPlunder);
+    auto* battle = dynamic_cast<ScreenWorldPlunder*>(screens->GetCurrentScreen());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->battleData()->info()->id(), "Onboarding01");
     EXPECT_EQ(screens->screens().size(), 1u);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }

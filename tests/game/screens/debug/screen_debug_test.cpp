@@ -29,7 +29,7 @@ protected:
         MetaScreenFixture::TearDown();
         fs::remove_all(_content);
     }
-    // The shipped content, with the onboarding collection holding three copies of the pooled
+    // The shipped content, with the onboarding collection replaced by three copies of the pooled
     // battle under their own ids.
     std::string ContentFolder() override {
         _content = test::TempPath(
@@ -50,8 +50,9 @@ protected:
                 std::string(onboarding.empty() ? "" : ", ") + R"({ "asset": ")" + id + R"(" })";
         }
         std::string defs = Read(battles / "BattleDefsInfo.json");
-        const std::string empty = R"("onboardingCollection": { "battleInfos": [] })";
-        defs.replace(defs.find(empty), empty.size(),
+        const size_t from = defs.find("\"onboardingCollection\"");
+        const size_t to = defs.find('}', defs.find(']', from)) + 1;
+        defs.replace(from, to - from,
                      R"("onboardingCollection": { "battleInfos": [)" + onboarding + "] }");
         std::ofstream(battles / "BattleDefsInfo.json") << defs;
         std::string index = Read(_content / "index.json");
