@@ -10,6 +10,7 @@
 
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -45,6 +46,7 @@ protected:
         ASSERT_TRUE(battle->RunUntilPlaying());
         screen = battle->screen();
         ASSERT_EQ(screen->battleData()->info()->id(), battleId);
+        sunk = {screen->unitController()->npcKilledEvent, [this](WorldUnitNpc*) { ++sinkings; }};
         for (auto* bubble :
              battle->world().FindObjectsOfType<ScreenWorldOnboardingDialogueActivator>(true))
             bubbles.push_back(bubble);
@@ -81,12 +83,12 @@ protected:
             battle->loop().RunFrame();
         }
     }
-    std::string Summary() const { return battle->autoPlayer()->Summary(); }
-
     test::LogCapture log;
     std::unique_ptr<test::HeadlessBattle> battle;
     ScreenWorldPlunder* screen = nullptr;
     ScreenDialogue* seen = nullptr;
+    engine::ScopedSubscription<WorldUnitNpc*> sunk;
+    int sinkings = 0;
     std::vector<ScreenWorldOnboardingDialogueActivator*> bubbles;
     Lines dialogues, bubbleLines;
 };
@@ -137,7 +139,7 @@ TEST_F(OnboardingBattles, TheThirdSailsWithRivalsAgainstAWarlordAndHisEscorts) {
     EXPECT_EQ(bubbleLines,
               (Lines{"Sink ships and grab the loot before the others do!", "Sink the Warlord!"}));
     // Two raiders, then the warlord with his two escorts.
-    EXPECT_NE(Summary().find(" sunk=5 "), std::string::npos) << Summary();
+    EXPECT_EQ(sinkings, 5);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
