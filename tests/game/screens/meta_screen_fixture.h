@@ -83,12 +83,13 @@ protected:
         return WaitForActive(eScreenType::Policy) && App::screen()->screens().size() == 2u &&
                !App::screen()->IsScreenInHierarchy(closed);
     }
-    // Runs frames until a screen of the type is on top, active and taking input.
-    bool WaitForActive(eScreenType type, int maxFrames = 600) {
+    // Runs frames until a screen of the type is on top, active and (unless told otherwise)
+    // taking input.
+    bool WaitForActive(eScreenType type, int maxFrames = 600, bool withInput = true) {
         for (int i = 0; i < maxFrames; ++i) {
             ScreenBase* top = App::screen()->GetCurrentScreen();
             if (top && top->screenType() == type && top->status() == eScreenStatus::Active &&
-                top->isInputEnabled())
+                (top->isInputEnabled() || !withInput))
                 return true;
             loop->RunFrame();
         }

@@ -169,8 +169,9 @@ TEST_F(ScreenHubTest, TheBattleButtonSailsIntoTheNextBattleThroughTheRoom) {
     ASSERT_TRUE(WaitForActive(eScreenType::FindUsers));
     EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Hub));
     EXPECT_EQ(App::saveData()->battle()->GetBattleData(battleId), nullptr);
-    // The room fills on its own.
-    ASSERT_TRUE(WaitForActive(eScreenType::WorldPlunder, 1800));
+    // The room fills on its own. A new captain's next battle is the first lesson, which opens
+    // under its cut-scene with input off.
+    ASSERT_TRUE(WaitForActive(eScreenType::WorldPlunder, 1800, /*withInput=*/false));
     EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Hub));
     EXPECT_EQ(App::saveData()->battle()->GetBattleData(battleId)->startCount, 1);
 }
