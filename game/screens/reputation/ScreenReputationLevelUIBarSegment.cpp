@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_codecs.h"
 #include "engine/ui/text.h"
 #include "game/app/App.h"
 #include "game/defs/InventoryDefs.h"

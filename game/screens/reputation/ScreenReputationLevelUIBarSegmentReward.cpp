@@ -26,7 +26,6 @@ void ScreenReputationLevelUIBarSegmentReward::SetUp(const RewardInfo& rewardInfo
     if (_iconImage) {
         _iconImage->SetSprite(nullptr);
         _iconImage->SetSprite(FindUiSprite(iconAssetName));
-        _iconImage->SetNativeSize();
     }
     if (_descriptionText && !rewardInfo.inventoryEntryInfos.empty() &&
         rewardInfo.inventoryEntryInfos.front()) {

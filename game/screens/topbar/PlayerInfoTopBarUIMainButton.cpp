@@ -2,6 +2,7 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite_codecs.h"
 
 namespace varnholt {
 

@@ -22,7 +22,6 @@ void PlayerInfoTopBarUIReputationLevelBarNextReward::SetUp(const ReputationLevel
     if (!levelInfo || !_icon) return;
     _icon->SetSprite(nullptr);
     _icon->SetSprite(FindUiSprite(levelInfo->GetIconAssetName()));
-    _icon->SetNativeSize();
 }
 
 void PlayerInfoTopBarUIReputationLevelBarNextReward::Reflect(

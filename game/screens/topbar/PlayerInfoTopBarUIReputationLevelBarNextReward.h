@@ -12,7 +12,8 @@ class ReputationLevelInfo;
 class PlayerInfoTopBarUIReputationLevelBarNextReward : public engine::Component {
 public:
     engine::ui::Image* icon() const { return _icon.get(); }
-    // Nothing (past the top level) hides it.
+    // Nothing (past the top level) hides it. The icon keeps the authored box: the large
+    // reward icons are drawn far bigger than the bar.
     void SetUp(const ReputationLevelInfo* levelInfo);
 
     static void Reflect(engine::Reflector<PlayerInfoTopBarUIReputationLevelBarNextReward>& r);

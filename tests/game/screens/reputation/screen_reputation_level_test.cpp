@@ -94,9 +94,10 @@ TEST_F(ScreenReputationLevelTest, TheHubsBarOpensTheLadderWithABackButtonAndNoBa
     // The strip's children run from the top level down.
     engine::Transform& content = screen->content()->transform();
     ASSERT_EQ(static_cast<size_t>(content.childCount()), levels.size());
-    EXPECT_EQ(content.GetChild(0)->GetComponent<ScreenReputationLevelUIBarSegment>(),
+    EXPECT_EQ(content.GetChild(0)->gameObject()->GetComponent<ScreenReputationLevelUIBarSegment>(),
               screen->GetSegment(levels.back()));
     EXPECT_EQ(content.GetChild(static_cast<int>(levels.size()) - 1)
+                  ->gameObject()
                   ->GetComponent<ScreenReputationLevelUIBarSegment>(),
               screen->GetSegment(levels.front()));
     // Reached levels wait to be claimed; the next one shows how far the player is.
