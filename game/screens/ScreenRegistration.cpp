@@ -16,10 +16,12 @@
 #include "game/screens/hub/HubTypes.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/reputation/ReputationTypes.h"
 #include "game/screens/results/ScreenBattleResultsTypes.h"
 #include "game/screens/reward/ScreenRewardTypes.h"
 #include "game/screens/room/RoomTypes.h"
 #include "game/screens/settings/ScreenSettings.h"
+#include "game/screens/topbar/TopBarTypes.h"
 
 namespace varnholt {
 
@@ -37,6 +39,8 @@ void RegisterScreenTypes() {
     engine::RegisterType<ScreenPolicy>();
     RegisterHubTypes();
     RegisterRoomTypes();
+    RegisterTopBarTypes();
+    RegisterReputationTypes();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
     engine::RegisterType<ScreenDialogue>();

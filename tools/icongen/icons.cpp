@@ -336,6 +336,34 @@ Drawn Bolt(const std::string& name, int size) {
         0.1f, 0.9f, 0.04f);
     return {name, p.ToImage()};
 }
+
+// The top bar's button faces: an arrow pointing back, and a cog for the settings.
+Drawn BackArrow(const std::string& name, int size) {
+    Painter p(size, size);
+    auto arrow = [](Vector2 q) {
+        return Union(Segment(q, {0.74f, 0.5f}, {0.28f, 0.5f}, 0.075f),
+                     Union(Segment(q, {0.28f, 0.5f}, {0.5f, 0.28f}, 0.075f),
+                           Segment(q, {0.28f, 0.5f}, {0.5f, 0.72f}, 0.075f)));
+    };
+    Chunky(p, arrow, Hex(0xffffff), Hex(0xe2e6ea), Hex(0x0b2a55), 0.2f, 0.8f, 0.045f, false);
+    return {name, p.ToImage()};
+}
+
+Drawn Cog(const std::string& name, int size) {
+    Painter p(size, size);
+    auto cog = [](Vector2 q) {
+        Vector2 c{0.5f, 0.5f};
+        float body = Circle(q, c, 0.26f);
+        for (int k = 0; k < 8; ++k) {
+            float a = static_cast<float>(k) * 0.785398f;
+            Vector2 tip{c.x + std::cos(a) * 0.34f, c.y + std::sin(a) * 0.34f};
+            body = Union(body, Segment(q, c, tip, 0.065f));
+        }
+        return Subtract(body, Circle(q, c, 0.1f));
+    };
+    Chunky(p, cog, Hex(0xffffff), Hex(0xe2e6ea), Hex(0x0b2a55), 0.12f, 0.88f, 0.045f, false);
+    return {name, p.ToImage()};
+}
 }  // namespace
 
 std::vector<Drawn> DrawPanels() {
@@ -367,6 +395,8 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(Ring("HudRing", 256));
     out.push_back(Glow("HudGlow", 256));
     out.push_back(Bolt("HudSpecialBolt", 160));
+    out.push_back(BackArrow("IconBack", 96));
+    out.push_back(Cog("IconSettings", 96));
     return out;
 }
 

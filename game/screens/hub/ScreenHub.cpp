@@ -17,6 +17,7 @@
 #include "game/screens/hub/ScreenHubUISelectableLock.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/room/ScreenFindUsers.h"
+#include "game/screens/topbar/PlayerInfoTopBarUI.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleInfo.h"
 
@@ -37,6 +38,9 @@ std::string SavedLandmassId() {
 
 engine::Task<void> ScreenHub::Load() {
     LoadLandmass(SavedLandmassId());
+    // Found now: a bar kept from the screen before takes the place of the hub's own.
+    _playerInfoTopBar = gameObject()->GetComponentInChildren<PlayerInfoTopBarUI>(true);
+    if (_playerInfoTopBar) _playerInfoTopBar->SetUp(PlayerInfoTopBarUI::eType::Settings, false);
     if (_battleButton) {
         if (auto title =
                 TextDefs::GetText(eTextType::General, eTextGeneral::ScreenHub, "BattleButtonTitle"))

@@ -14,6 +14,7 @@
 namespace varnholt {
 
 class BattleInfo;
+class PlayerInfoTopBarUI;
 class ScreenHubCustomLandmass;
 class ScreenHubSelectable;
 class ScreenHubUIBattleButton;
@@ -31,6 +32,7 @@ public:
         return _selectables;
     }
     ScreenHubUIBattleButton* battleButton() const { return _battleButton.get(); }
+    PlayerInfoTopBarUI* playerInfoTopBar() const { return _playerInfoTopBar.get(); }
     const BattleInfo* nextBattleInfo() const { return _nextBattleInfo; }
 
     void EnableInput() override;
@@ -60,6 +62,7 @@ private:
 
     engine::TransformRef _portSelectableUITrans;
     engine::Ref<ScreenHubUIBattleButton> _battleButton;
+    engine::Ref<PlayerInfoTopBarUI> _playerInfoTopBar;
     InstanceHandle<ScreenHubCustomLandmass> _landmass;
     std::vector<engine::Ref<ScreenHubSelectable>> _selectables;
     std::vector<InstanceHandle<ScreenHubUISelectable>> _selectableUIs;
