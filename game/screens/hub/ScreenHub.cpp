@@ -6,6 +6,7 @@
 #include "game/app/App.h"
 #include "game/defs/TextDefs.h"
 #include "game/savedata/HubSaveData.h"
+#include "game/savedata/InventorySaveData.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenTransitionEffectTrigger.h"
@@ -17,6 +18,7 @@
 #include "game/screens/hub/ScreenHubUISelectableLock.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/room/ScreenFindUsers.h"
+#include "game/screens/shipyard/ScreenShipyard.h"
 #include "game/screens/topbar/PlayerInfoTopBarUI.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleInfo.h"
@@ -147,16 +149,7 @@ void ScreenHub::SelectableSelectedHandler(ScreenHubSelectable* selectable) {
 
 void ScreenHub::QueuePopup(const std::string& titleId, const std::string& descriptionId,
                            const std::string& buttonId) {
-    ScreenController* screens = App::screen();
-    if (!screens) return;
-    auto data = std::make_shared<ScreenGenericPopupInitialiseData>();
-    data->textGeneralType = eTextGeneral::ScreenHub;
-    data->titleId = titleId;
-    data->descriptionId = descriptionId;
-    data->buttonTitleIds = {buttonId};
-    screens->QueueActivation(eScreenType::GenericPopup, std::nullopt, data, nullptr,
-                             std::make_shared<ScreenTransitionEffectTrigger>(),
-                             eScreenActivationTransitionType::CacheCurrent);
+    ScreenGenericPopup::QueueNotice(eTextGeneral::ScreenHub, titleId, descriptionId, buttonId);
 }
 
 void ScreenHub::TriggerScreenLocked() {
@@ -171,8 +164,17 @@ void ScreenHub::TriggerScreenComingSoon() {
 }
 
 void ScreenHub::TriggerScreenShipyard() {
-    // The shipyard screen is not there yet: its building says so.
-    TriggerScreenComingSoon();
+    ScreenController* screens = App::screen();
+    if (!screens) return;
+    auto data = std::make_shared<ScreenShipyardInitialiseData>();
+    // It opens on the ship the player sails.
+    if (SaveDataController* saveData = App::saveData())
+        if (InventorySaveData* inventory = saveData->inventory())
+            data->startUnitId = inventory->currentUnitId;
+    screens->QueueActivation(eScreenType::Shipyard, std::nullopt, data,
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kFadeDuration),
+                             eScreenActivationTransitionType::CacheCurrent);
 }
 
 void ScreenHub::BattleButtonPressedHandler() {

@@ -22,6 +22,21 @@ void SetText(engine::ui::Text* text, eTextGeneral group, const std::string& id) 
 }
 }  // namespace
 
+void ScreenGenericPopup::QueueNotice(eTextGeneral textGeneralType, const std::string& titleId,
+                                     const std::string& descriptionId,
+                                     const std::string& buttonId) {
+    ScreenController* screens = App::screen();
+    if (!screens) return;
+    auto data = std::make_shared<ScreenGenericPopupInitialiseData>();
+    data->textGeneralType = textGeneralType;
+    data->titleId = titleId;
+    data->descriptionId = descriptionId;
+    data->buttonTitleIds = {buttonId};
+    screens->QueueActivation(eScreenType::GenericPopup, std::nullopt, data, nullptr,
+                             std::make_shared<ScreenTransitionEffectTrigger>(),
+                             eScreenActivationTransitionType::CacheCurrent);
+}
+
 void ScreenGenericPopup::SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData) {
     _initialiseData = std::dynamic_pointer_cast<ScreenGenericPopupInitialiseData>(initialiseData);
     if (!_initialiseData) _initialiseData = std::make_shared<ScreenGenericPopupInitialiseData>();

@@ -34,6 +34,11 @@ public:
     // Gap between two action buttons, in canvas units.
     static constexpr float kActionButtonSpacing = 40;
 
+    // A notice with one button and no callback over the current screen, which is cached
+    // meanwhile and comes back when the notice closes.
+    static void QueueNotice(eTextGeneral textGeneralType, const std::string& titleId,
+                            const std::string& descriptionId, const std::string& buttonId);
+
     eScreenType screenType() const override { return eScreenType::GenericPopup; }
     void SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData) override;
 

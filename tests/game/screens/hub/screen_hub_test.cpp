@@ -5,6 +5,7 @@
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/InventoryEntryInfos.h"
 #include "game/defs/RewardInfo.h"
+#include "game/defs/UnitInfos.h"
 #include "game/savedata/BattleSaveData.h"
 #include "game/savedata/HubSaveData.h"
 #include "game/savedata/InventorySaveData.h"
@@ -17,6 +18,7 @@
 #include "game/screens/hub/ScreenHubUISelectable.h"
 #include "game/screens/hub/ScreenHubUISelectableLock.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/shipyard/ScreenShipyard.h"
 #include "game/ui/ButtonGenericEmpty.h"
 #include "game/ui/NotificationBadgeUI.h"
 #include "game/world/BattleInfo.h"
@@ -199,6 +201,24 @@ TEST_F(ScreenHubTest, TheShipyardBadgeShowsExactlyWhileSomethingIsAffordableAndU
     // A locked building never notifies.
     shipyard->ui()->Refresh(false, true);
     EXPECT_FALSE(badge->isDisplayed());
+}
+
+TEST_F(ScreenHubTest, TheShipyardOpensOnTheEquippedShipAndBackReturnsToTheHub) {
+    ScreenHub* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ScreenHubSelectable* shipyard = Building(hub, eWorldPortSelectableType::Shipyard);
+    ASSERT_NE(shipyard, nullptr);
+    App::saveData()->inventory()->units.emplace_back("ShipCutter");
+    App::saveData()->inventory()->currentUnitId = "ShipCutter";
+    for (int i = 0; i < 30; ++i) loop->RunFrame();
+    Press(shipyard->ui()->button());
+    ASSERT_TRUE(WaitForActive(eScreenType::Shipyard));
+    auto* screen = static_cast<ScreenShipyard*>(App::screen()->GetCurrentScreen());
+    ASSERT_NE(screen->currentUnitInfo(), nullptr);
+    EXPECT_EQ(screen->currentUnitInfo()->id(), "ShipCutter");
+    Press(screen->backButton());
+    EXPECT_TRUE(WaitForActive(eScreenType::Hub));
+    EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Shipyard));
 }
 
 }  // namespace
