@@ -21,6 +21,11 @@ namespace {
 
 class ScreenShipyardTest : public testing::MetaScreenFixture {
 protected:
+    // The player's records as the loading chain reads them before the hub.
+    void SetUp() override {
+        MetaScreenFixture::SetUp();
+        App::saveData()->LoadPlayerData();
+    }
     ScreenShipyard* OpenOn(const std::string& unitId) {
         auto data = std::make_shared<ScreenShipyardInitialiseData>();
         data->startUnitId = unitId;
