@@ -59,7 +59,7 @@ TEST_F(AppStartupTest, TheRootSceneFillsTheRegistryInOrder) {
     ASSERT_NE(App::screen(), nullptr);
     EXPECT_EQ(App::screen()->startingScreenType(), eScreenType::AppLoading);
     EXPECT_TRUE(ScreenDefs::sceneLinkInfo().GetSceneReferenceForType(eScreenType::Policy));
-    EXPECT_FALSE(ScreenDefs::sceneLinkInfo().GetSceneReferenceForType(eScreenType::Shipyard));
+    EXPECT_FALSE(ScreenDefs::sceneLinkInfo().GetSceneReferenceForType(eScreenType::WorldPlunder));
     // The services come after the root component, in the order they were created.
     auto& components = App::platform()->gameObject()->components();
     ASSERT_EQ(components.size(), 6u);
