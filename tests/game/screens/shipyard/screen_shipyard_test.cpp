@@ -137,8 +137,11 @@ TEST_F(ScreenShipyardTest, BuyingSpendsTheGoldAndMarksTheRecordButTooLittleGoldO
     EXPECT_EQ(Gold(), 500);
     EXPECT_TRUE(InventoryDefs::IsUnitPurchased("ShipCutter"));
     EXPECT_EQ(Inventory()->currentUnitId, "ShipCutter");
-    EXPECT_TRUE(Inventory()->isMarkedForSave());
     EXPECT_EQ(panel->equipButton()->text(), "Equipped");
+    // Marked records are written at the end of the frame.
+    std::unique_ptr<InventorySaveData> saved;
+    ASSERT_EQ(SaveData::Load(InventorySaveData::kFileName, saved), eSaveDataLoadState::Loaded);
+    EXPECT_EQ(saved->currentUnitId, "ShipCutter") << "the purchase reached the file";
 }
 
 TEST_F(ScreenShipyardTest, ALockedShipNamesItsReputationAndRefusesToSell) {
