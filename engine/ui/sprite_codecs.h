@@ -12,20 +12,30 @@
 
 namespace engine {
 
+namespace detail {
+// Reads the address of a catalogued asset and resolves it; null or "" leaves `out` empty.
+template <typename T, typename Resolve>
+bool ReadCataloguedUi(const Value& v, T& out, ReadContext& ctx, const char* noun, const char* needs,
+                      Resolve resolve) {
+    out.reset();
+    if (v.isNull()) return true;
+    AssetReference ref;
+    if (!ReadValue(v, ref, ctx)) return false;
+    if (ref.empty()) return true;
+    AssetCatalogue* catalogue = CatalogueFor(ctx);
+    if (!catalogue)
+        return ctx.Fail(std::string(noun) + " '" + ref.address + "' " + needs + " a catalogue");
+    std::string error;
+    out = resolve(*catalogue, ref.address, &error);
+    return out ? true : ctx.Fail(error);
+}
+}  // namespace detail
+
 // A sprite: the address of a catalogued texture, "" or null for none.
 template <>
 struct FieldCodec<ui::SpriteRef> {
     static bool Read(const Value& v, ui::SpriteRef& out, ReadContext& ctx) {
-        out.reset();
-        if (v.isNull()) return true;
-        AssetReference ref;
-        if (!ReadValue(v, ref, ctx)) return false;
-        if (ref.empty()) return true;
-        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
-        if (!catalogue) return ctx.Fail("sprite '" + ref.address + "' needs a catalogue");
-        std::string error;
-        out = ui::ResolveSprite(*catalogue, ref.address, &error);
-        return out ? true : ctx.Fail(error);
+        return detail::ReadCataloguedUi(v, out, ctx, "sprite", "needs", ui::ResolveSprite);
     }
 };
 
@@ -33,16 +43,7 @@ struct FieldCodec<ui::SpriteRef> {
 template <>
 struct FieldCodec<std::shared_ptr<ui::SpriteSet>> {
     static bool Read(const Value& v, std::shared_ptr<ui::SpriteSet>& out, ReadContext& ctx) {
-        out.reset();
-        if (v.isNull()) return true;
-        AssetReference ref;
-        if (!ReadValue(v, ref, ctx)) return false;
-        if (ref.empty()) return true;
-        AssetCatalogue* catalogue = detail::CatalogueFor(ctx);
-        if (!catalogue) return ctx.Fail("sprites '" + ref.address + "' need a catalogue");
-        std::string error;
-        out = ui::ResolveSpriteSet(*catalogue, ref.address, &error);
-        return out ? true : ctx.Fail(error);
+        return detail::ReadCataloguedUi(v, out, ctx, "sprites", "need", ui::ResolveSpriteSet);
     }
 };
 
