@@ -5,6 +5,11 @@
 set(VARNHOLT_HOMEPAGE "https://varnholt.games" CACHE STRING "Home page named in the package metadata")
 
 install(TARGETS varnholt RUNTIME DESTINATION bin)
+if(VARNHOLT_SHARED_LIBS)
+  install(TARGETS varnholt_engine varnholt_game LIBRARY DESTINATION lib)
+  set_target_properties(varnholt PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+  set_target_properties(varnholt_game PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/" DESTINATION share/varnholt/assets)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/varnholt.desktop" DESTINATION share/applications)
 install(DIRECTORY "${CMAKE_BINARY_DIR}/icons/" DESTINATION share/icons/hicolor)
