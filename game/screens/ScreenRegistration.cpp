@@ -21,10 +21,7 @@
 #include "game/screens/reward/ScreenRewardTypes.h"
 #include "game/screens/room/RoomTypes.h"
 #include "game/screens/settings/ScreenSettings.h"
-#include "game/screens/shipyard/ScreenShipyard.h"
-#include "game/screens/shipyard/ScreenShipyardLockedRequirement.h"
-#include "game/screens/shipyard/ScreenShipyardShowcase.h"
-#include "game/screens/shipyard/ScreenShipyardSwitchPanel.h"
+#include "game/screens/shipyard/ShipyardTypes.h"
 #include "game/screens/topbar/TopBarTypes.h"
 
 namespace varnholt {
@@ -47,10 +44,7 @@ void RegisterScreenTypes() {
     RegisterReputationTypes();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
-    engine::RegisterType<ScreenShipyard>();
-    engine::RegisterType<ScreenShipyardLockedRequirement>();
-    engine::RegisterType<ScreenShipyardShowcase>();
-    engine::RegisterType<ScreenShipyardSwitchPanel>();
+    RegisterShipyardTypes();
     engine::RegisterType<ScreenDialogue>();
     engine::RegisterType<ScreenDialogueUIBox>();
     engine::RegisterType<ScreenDialogueUIPortrait>();

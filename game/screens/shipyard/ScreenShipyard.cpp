@@ -4,7 +4,6 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
-#include "game/app/App.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/defs/DefsServices.h"
@@ -12,10 +11,11 @@
 #include "game/defs/UnitDefs.h"
 #include "game/defs/UnitInfos.h"
 #include "game/defs/UnitUserUnlockInfo.h"
-#include "game/screens/ScreenController.h"
-#include "game/screens/ScreenTransitionEffectTrigger.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/shipyard/ScreenShipyardSpecialPanel.h"
+#include "game/screens/shipyard/ScreenShipyardStatsPanel.h"
 #include "game/screens/shipyard/ScreenShipyardSwitchPanel.h"
+#include "game/screens/topbar/PlayerInfoTopBarUI.h"
 
 namespace varnholt {
 
@@ -44,29 +44,69 @@ void ScreenShipyard::SetUp(std::shared_ptr<IScreenInitialiseData> initialiseData
         UnitDefs::user().GetUnitAvailabilityStatus(_currentUnitInfo->id());
 }
 
+void ScreenShipyard::Awake() {
+    ScreenBase::Awake();
+    _switchPanel = gameObject()->GetComponentInChildren<ScreenShipyardSwitchPanel>(true);
+    _statsPanel = gameObject()->GetComponentInChildren<ScreenShipyardStatsPanel>(true);
+    _specialPanel = gameObject()->GetComponentInChildren<ScreenShipyardSpecialPanel>(true);
+}
+
 engine::Task<void> ScreenShipyard::Load() {
     if (_switchPanel) {
-        _selectSubscription = _switchPanel->selectEvent.Subscribe(
-            this, [this](eDirection direction) { SwitchPanelSelectHandler(direction); });
-        _purchaseSubscription =
-            _switchPanel->purchaseEvent.Subscribe(this, [this] { SwitchPanelPurchaseHandler(); });
-        _equipSubscription =
-            _switchPanel->equipEvent.Subscribe(this, [this] { SwitchPanelEquipHandler(); });
+        _selectSubscription = {_switchPanel->selectEvent, [this](eDirection direction) {
+                                   SwitchPanelSelectHandler(direction);
+                               }};
+        _purchaseSubscription = {_switchPanel->purchaseEvent,
+                                 [this] { SwitchPanelPurchaseHandler(); }};
+        _equipSubscription = {_switchPanel->equipEvent, [this] { SwitchPanelEquipHandler(); }};
     }
+    if (_statsPanel) {
+        _specialSelectedSubscription = {_statsPanel->specialSelectedEvent, [this](bool isActive) {
+                                            StatsPanelSpecialSelectedHandler(isActive);
+                                        }};
+        _statsLevelUpSubscription = {_statsPanel->unitLevelUpSelectedEvent,
+                                     [this](eUnitUserLevelAvailabilityStatus status) {
+                                         UnitLevelUpSelectedHandler(status);
+                                     }};
+        _statLevelUpSubscription = {
+            _statsPanel->statLevelUpSelectedEvent,
+            [this](eUnitPlayerStatType statType, eUnitStatUserAvailabilityStatus status) {
+                StatLevelUpSelectedHandler(statType, status);
+            }};
+    }
+    if (_specialPanel) {
+        _statsSelectedSubscription = {_specialPanel->statsSelectedEvent,
+                                      [this] { SpecialPanelStatsSelectedHandler(); }};
+        _specialLevelUpSubscription = {_specialPanel->unitLevelUpSelectedEvent,
+                                       [this](eUnitUserLevelAvailabilityStatus status) {
+                                           UnitLevelUpSelectedHandler(status);
+                                       }};
+        _specialPanel->gameObject()->SetActive(false);
+    }
+    // Found now: a bar kept from the screen before takes the place of this screen's own.
+    _playerInfoTopBar = gameObject()->GetComponentInChildren<PlayerInfoTopBarUI>(true);
+    if (_playerInfoTopBar) _playerInfoTopBar->SetUp(PlayerInfoTopBarUI::eType::Back, false);
     SetDisplayedUnit(_currentUnitInfo, _currentUnitInventoryStatus);
     co_return;
 }
 
 engine::Task<void> ScreenShipyard::Unload() {
-    if (_switchPanel) {
-        _switchPanel->selectEvent.Unsubscribe(_selectSubscription);
-        _switchPanel->purchaseEvent.Unsubscribe(_purchaseSubscription);
-        _switchPanel->equipEvent.Unsubscribe(_equipSubscription);
-    }
+    _selectSubscription.Reset();
+    _purchaseSubscription.Reset();
+    _equipSubscription.Reset();
+    _specialSelectedSubscription.Reset();
+    _statsLevelUpSubscription.Reset();
+    _statLevelUpSubscription.Reset();
+    _statsSelectedSubscription.Reset();
+    _specialLevelUpSubscription.Reset();
     co_return;
 }
 
 void ScreenShipyard::UncachePre() { RefreshDisplayedUnit(); }
+
+PlayerInfoTopBarUIMainButton* ScreenShipyard::backButton() const {
+    return _playerInfoTopBar ? _playerInfoTopBar->mainButton() : nullptr;
+}
 
 void ScreenShipyard::RefreshDisplayedUnit() {
     if (!_currentUnitInfo) return;
@@ -78,14 +118,18 @@ void ScreenShipyard::SetDisplayedUnit(const UnitUserInfo* startingUnitInfo,
                                       eUnitUserAvailabilityStatus unitInventoryStatus) {
     _currentUnitInfo = startingUnitInfo;
     _currentUnitInventoryStatus = unitInventoryStatus;
-    if (_currentUnitInfo && _switchPanel)
-        _switchPanel->SetUnit(*_currentUnitInfo, _currentUnitInventoryStatus);
+    if (!_currentUnitInfo) return;
+    if (_switchPanel) _switchPanel->SetUnit(*_currentUnitInfo, _currentUnitInventoryStatus);
+    if (_statsPanel && _statsPanel->gameObject()->activeSelf())
+        _statsPanel->SetUnit(*_currentUnitInfo);
+    if (_specialPanel && _specialPanel->gameObject()->activeSelf())
+        _specialPanel->SetUnit(*_currentUnitInfo);
 }
 
 // [SECTION] Browsing, buying and equipping
 
 void ScreenShipyard::SwitchPanelSelectHandler(eDirection direction) {
-    if (!_currentUnitInfo || !isInputEnabled()) return;
+    if (!CanAct()) return;
     const auto& units = UnitDefs::user().unitInfos();
     auto it = std::find_if(units.begin(), units.end(),
                            [this](const auto& unit) { return unit.get() == _currentUnitInfo; });
@@ -104,10 +148,9 @@ void ScreenShipyard::SwitchPanelSelectHandler(eDirection direction) {
 }
 
 void ScreenShipyard::SwitchPanelPurchaseHandler() {
-    if (!_currentUnitInfo || !isInputEnabled()) return;
+    if (!CanAct()) return;
     if (_currentUnitInventoryStatus == eUnitUserAvailabilityStatus::Locked) {
-        QueuePopup("GenericPopupUnitLockedTitle", "GenericPopupUnitLockedDescription",
-                   "GenericPopupUnitLockedButton");
+        QueuePopup("UnitLocked");
         return;
     }
     if (_currentUnitInventoryStatus != eUnitUserAvailabilityStatus::Purchasable) return;
@@ -116,8 +159,7 @@ void ScreenShipyard::SwitchPanelPurchaseHandler() {
         AcquireUnit();
         return;
     }
-    QueuePopup("GenericPopupUnitUnaffordableTitle", "GenericPopupUnitUnaffordableDescription",
-               "GenericPopupUnitUnaffordableButton");
+    QueuePopup("UnitUnaffordable");
 }
 
 void ScreenShipyard::AcquireUnit() {
@@ -129,33 +171,95 @@ void ScreenShipyard::AcquireUnit() {
 }
 
 void ScreenShipyard::SwitchPanelEquipHandler() {
-    if (!_currentUnitInfo || !isInputEnabled() ||
-        _currentUnitInventoryStatus != eUnitUserAvailabilityStatus::Selectable)
-        return;
+    if (!CanAct() || _currentUnitInventoryStatus != eUnitUserAvailabilityStatus::Selectable) return;
     InventoryDefs::EquipUnit(_currentUnitInfo->id());
     RefreshDisplayedUnit();
 }
 
-void ScreenShipyard::ButtonBackPressedHandler() {
-    if (_isLeaving || !isInputEnabled()) return;
-    _isLeaving = true;
-    if (ScreenController* screens = App::screen())
-        screens->QueueDeactivation(this, std::make_shared<ScreenTransitionEffectTrigger>(),
-                                   nullptr);
+// [SECTION] Levels and panels
+
+void ScreenShipyard::UnitLevelUpSelectedHandler(eUnitUserLevelAvailabilityStatus status) {
+    if (!CanAct()) return;
+    using Status = eUnitUserLevelAvailabilityStatus;
+    switch (status) {
+        case Status::Purchasable: AcquireNextUnitLevel(); break;
+        case Status::UnitLocked: QueuePopup("LevelUnitLocked"); break;
+        case Status::UnitNotAcquired: QueuePopup("LevelUnitUnacquired"); break;
+        case Status::ReputationLevelLocked: QueuePopup("LevelReputationLocked"); break;
+        case Status::NotAffordable: QueuePopup("LevelUnaffordableLocked"); break;
+        case Status::MaxLevel: QueuePopup("LevelMax"); break;
+        default: break;
+    }
+}
+
+void ScreenShipyard::StatLevelUpSelectedHandler(eUnitPlayerStatType statType,
+                                                eUnitStatUserAvailabilityStatus status) {
+    if (!CanAct()) return;
+    using Status = eUnitStatUserAvailabilityStatus;
+    switch (status) {
+        case Status::Purchasable: AcquireNextUnitStatLevel(statType); break;
+        case Status::UnitLocked: QueuePopup("StatLevelUnitLocked"); break;
+        case Status::UnitNotAcquired: QueuePopup("StatLevelUnitUnacquired"); break;
+        case Status::UnitLevelLocked: QueuePopup("StatLevelUnitLevelLocked"); break;
+        case Status::NotAffordable: QueuePopup("StatLevelUnaffordableLocked"); break;
+        case Status::MaxLevel: QueuePopup("StatLevelMax"); break;
+        default: break;
+    }
+}
+
+void ScreenShipyard::AcquireNextUnitLevel() {
+    if (!_currentUnitInfo) return;
+    const std::string& id = _currentUnitInfo->id();
+    InventoryDefs::AcquireUnitLevel(id, InventoryDefs::GetUnitLevel(id) + 1,
+                                    eInventoryEntrySource::ScreenShipyard);
+    RefreshDisplayedUnit();
+}
+
+void ScreenShipyard::AcquireNextUnitStatLevel(eUnitPlayerStatType statType) {
+    if (!_currentUnitInfo) return;
+    const std::string& id = _currentUnitInfo->id();
+    // A stat without a stored level is at level 1.
+    InventoryDefs::AcquireUnitStatLevel(id, statType,
+                                        InventoryDefs::GetUnitStatLevel(id, statType) + 1,
+                                        eInventoryEntrySource::ScreenShipyard);
+    RefreshDisplayedUnit();
+}
+
+void ScreenShipyard::StatsPanelSpecialSelectedHandler(bool isActive) {
+    if (!CanAct()) return;
+    if (isActive)
+        DisplaySpecialPanel();
+    else
+        QueuePopup("SpecialLocked");
+}
+
+void ScreenShipyard::SpecialPanelStatsSelectedHandler() {
+    if (CanAct()) DisplayStatsPanel();
+}
+
+void ScreenShipyard::DisplayStatsPanel() {
+    if (_specialPanel) _specialPanel->gameObject()->SetActive(false);
+    if (!_statsPanel) return;
+    _statsPanel->gameObject()->SetActive(true);
+    if (_currentUnitInfo) _statsPanel->SetUnit(*_currentUnitInfo);
+}
+
+void ScreenShipyard::DisplaySpecialPanel() {
+    if (_statsPanel) _statsPanel->gameObject()->SetActive(false);
+    if (!_specialPanel) return;
+    _specialPanel->gameObject()->SetActive(true);
+    if (_currentUnitInfo) _specialPanel->SetUnit(*_currentUnitInfo);
 }
 
 // [SECTION] Popups
 
-void ScreenShipyard::QueuePopup(const std::string& titleId, const std::string& descriptionId,
-                                const std::string& buttonId) {
-    ScreenGenericPopup::QueueNotice(eTextGeneral::ScreenShipyard, titleId, descriptionId, buttonId);
+// Every case has its title, description and button under one stem.
+void ScreenShipyard::QueuePopup(const std::string& caseId) {
+    const std::string stem = "GenericPopup" + caseId;
+    ScreenGenericPopup::QueueNotice(eTextGeneral::ScreenShipyard, stem + "Title",
+                                    stem + "Description", stem + "Button");
 }
 
-void ScreenShipyard::Reflect(engine::Reflector<ScreenShipyard>& r) {
-    r.Name("ScreenShipyard")
-        .Field("switchPanel", &ScreenShipyard::_switchPanel)
-        .Field("backButton", &ScreenShipyard::_backButton)
-        .Operation("ButtonBackPressedHandler", &ScreenShipyard::ButtonBackPressedHandler);
-}
+void ScreenShipyard::Reflect(engine::Reflector<ScreenShipyard>& r) { r.Name("ScreenShipyard"); }
 
 }  // namespace varnholt

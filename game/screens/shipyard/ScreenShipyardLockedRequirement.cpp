@@ -3,27 +3,21 @@
 #include "engine/assets/reflection.h"
 #include "game/app/TextFormat.h"
 #include "game/defs/RequirementInfos.h"
-#include "game/defs/TextDefs.h"
 #include "game/defs/UnitInfos.h"
 #include "game/defs/UnitUserUnlockInfo.h"
+#include "game/screens/shipyard/ScreenShipyardTexts.h"
 
 namespace varnholt {
 
 void ScreenShipyardLockedRequirement::SetReputationLevel(const UnitUserInfo& unitInfo) {
     if (!_text) return;
-    int level = 0;
-    if (const UnitUserUnlockInfo* unlock = unitInfo.unlockInfo())
-        for (const auto& requirement : unlock->unlockRequirements)
-            if (auto* reputation =
-                    dynamic_cast<const RequirementReputationLevelInfo*>(requirement.get())) {
-                level = reputation->level;
-                break;
-            }
-    const std::string format =
-        TextDefs::GetText(eTextType::General, eTextGeneral::ScreenShipyard, "UnitLockedRequirement")
-            .value_or("{0}");
-    _text->SetText(TextFormat::Format(
-        format, {TextFormat::Format("<sprite name={0}> {1}", {kReputationIconName, level})}));
+    const UnitUserUnlockInfo* unlock = unitInfo.unlockInfo();
+    const auto* reputation = RequirementInfo::GetFirstInfoOfType<RequirementReputationLevelInfo>(
+        unlock ? &unlock->unlockRequirements : nullptr);
+    const int level = reputation ? reputation->level : 0;
+    _text->SetText(ScreenShipyardTexts::Format(
+        "UnitLockedRequirement",
+        {TextFormat::Format("<sprite name={0}> {1}", {kReputationIconName, level})}));
 }
 
 void ScreenShipyardLockedRequirement::Reflect(

@@ -2,11 +2,11 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "game/defs/TextDefs.h"
+#include "engine/ui/graphic.h"
 #include "game/defs/UnitDefs.h"
 #include "game/defs/UnitInfos.h"
 #include "game/defs/UnitUserUnlockInfo.h"
+#include "game/screens/shipyard/ScreenShipyardTexts.h"
 
 namespace varnholt {
 
@@ -16,9 +16,6 @@ void SetShown(engine::GameObject* obj, bool shown) {
 }
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
-}
-std::string ShipyardText(const char* id) {
-    return TextDefs::GetText(eTextType::General, eTextGeneral::ScreenShipyard, id).value_or("");
 }
 }  // namespace
 
@@ -44,30 +41,29 @@ void ScreenShipyardSwitchPanel::SetUnit(const UnitUserInfo& unitInfo,
     if (!isForSale && _equipButton) {
         const bool isSelected = inventoryStatus == eUnitUserAvailabilityStatus::Selected;
         _equipButton->SetActive(!isSelected);
-        _equipButton->SetText(
-            ShipyardText(isSelected ? "SwitchEquipButtonSelected" : "SwitchEquipButton"));
+        _equipButton->SetText(ScreenShipyardTexts::Get(isSelected ? "SwitchEquipButtonSelected"
+                                                                  : "SwitchEquipButton"));
     }
 }
 
 void ScreenShipyardSwitchPanel::LoadUnitDisplayRenderer(const UnitUserInfo& unitInfo) {
+    // A redraw of the same ship keeps it turning where it was.
+    if (_unitUIRenderer && _shownUnitInfo == &unitInfo) return;
     UnloadUnitDisplayRenderer();
-    engine::Transform* holder = _unitModelsHolder.get();
-    engine::Transform* model = holder ? holder->Find(unitInfo.id()) : nullptr;
-    if (!model) return;
-    _shownUnitModel = model->gameObject();
-    model->SetLocalEulerAngles({0.f, 0.f, 0.f});
-    _shownUnitModel->SetActive(true);
+    _shownUnitInfo = &unitInfo;
+    _unitUIRenderer = InstanceHandle<UnitUIRenderer>(
+        AssetLoader::InstantiateObject<UnitUIRenderer>(unitInfo.uiRenderTemplateReference()));
+    UnitUIRenderer* renderer = _unitUIRenderer.get();
+    if (!renderer) return;
+    renderer->SetRotationSpeed(kUnitRotationSpeed);
+    renderer->SetCameraToDefaultDistance();
+    if (_unitRenderImage) _unitRenderImage->SetTexture(renderer->renderTexture());
 }
 
 void ScreenShipyardSwitchPanel::UnloadUnitDisplayRenderer() {
-    SetShown(_shownUnitModel, false);
-    _shownUnitModel = nullptr;
-}
-
-void ScreenShipyardSwitchPanel::Update() {
-    if (_shownUnitModel)
-        _shownUnitModel->transform().Rotate(
-            {0.f, engine::Time::deltaTime() * kUnitRotationSpeed, 0.f}, engine::Space::World);
+    if (_unitRenderImage) _unitRenderImage->SetTexture(nullptr);
+    _unitUIRenderer = {};
+    _shownUnitInfo = nullptr;
 }
 
 void ScreenShipyardSwitchPanel::OnDestroy() { UnloadUnitDisplayRenderer(); }
@@ -76,20 +72,19 @@ void ScreenShipyardSwitchPanel::SetPurchaseButtonText(const UnitUserInfo& unitIn
     if (!_purchaseButton) return;
     const UnitUserUnlockInfo* unlock = unitInfo.unlockInfo();
     if (!unlock || unlock->acquireCostInfo.empty()) {
-        _purchaseButton->SetText(ShipyardText("ShipCostFree"));
+        _purchaseButton->SetText(ScreenShipyardTexts::Get("ShipCostFree"));
         return;
     }
     // Only the first entry of the price is shown.
-    const IInventoryEntryInfo& price = *unlock->acquireCostInfo.front();
-    _purchaseButton->SetText(price.GetValueText().value_or("") + " <sprite name=" +
-                             price.GetIconAssetName(isActive, eSize::None) + ">");
+    _purchaseButton->SetText(
+        ScreenShipyardTexts::PriceText(*unlock->acquireCostInfo.front(), isActive));
 }
 
 void ScreenShipyardSwitchPanel::Reflect(engine::Reflector<ScreenShipyardSwitchPanel>& r) {
     r.Name("ScreenShipyardSwitchPanel")
         .Field("arrowRightObj", &ScreenShipyardSwitchPanel::_arrowRightObj)
         .Field("arrowLeftObj", &ScreenShipyardSwitchPanel::_arrowLeftObj)
-        .Field("unitModelsHolder", &ScreenShipyardSwitchPanel::_unitModelsHolder)
+        .Field("unitRenderImage", &ScreenShipyardSwitchPanel::_unitRenderImage)
         .Field("lockedRequirement", &ScreenShipyardSwitchPanel::_lockedRequirement)
         .Field("purchaseButton", &ScreenShipyardSwitchPanel::_purchaseButton)
         .Field("equipButton", &ScreenShipyardSwitchPanel::_equipButton)

@@ -19,6 +19,8 @@
 #include "game/screens/hub/ScreenHubUISelectableLock.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/shipyard/ScreenShipyard.h"
+#include "game/screens/shipyard/ScreenShipyardStatCell.h"
+#include "game/screens/shipyard/ScreenShipyardStatsPanel.h"
 #include "game/ui/ButtonGenericEmpty.h"
 #include "game/ui/NotificationBadgeUI.h"
 #include "game/world/BattleInfo.h"
@@ -219,6 +221,31 @@ TEST_F(ScreenHubTest, TheShipyardOpensOnTheEquippedShipAndBackReturnsToTheHub) {
     Press(screen->backButton());
     EXPECT_TRUE(WaitForActive(eScreenType::Hub));
     EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::Shipyard));
+}
+
+TEST_F(ScreenHubTest, SpendingTheLastAffordableUpgradeInTheShipyardClearsTheBadge) {
+    ScreenHub* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    // Only the sloop's first Health level (60 gold) is within reach.
+    InventoryDefs::AlterCurrencyAmount(
+        InventoryDefs::kCurrencyGoldId,
+        60 - InventoryDefs::GetCurrencyDataAmount(InventoryDefs::kCurrencyGoldId));
+    ScreenHubSelectable* shipyard = Building(hub, eWorldPortSelectableType::Shipyard);
+    ASSERT_NE(shipyard, nullptr);
+    shipyard->Refresh();
+    ASSERT_TRUE(shipyard->ui()->notificationBadge()->isDisplayed());
+    for (int i = 0; i < 30; ++i) loop->RunFrame();
+    Press(shipyard->ui()->button());
+    ASSERT_TRUE(WaitForActive(eScreenType::Shipyard));
+    auto* screen = static_cast<ScreenShipyard*>(App::screen()->GetCurrentScreen());
+    Press(screen->statsPanel()->GetCell(eUnitPlayerStatType::Health)->levelUpButton());
+    ASSERT_EQ(InventoryDefs::GetUnitStatLevel("ShipSloop", eUnitPlayerStatType::Health), 2);
+    Press(screen->backButton());
+    ASSERT_TRUE(WaitForActive(eScreenType::Hub));
+    hub = static_cast<ScreenHub*>(App::screen()->GetCurrentScreen());
+    shipyard = Building(hub, eWorldPortSelectableType::Shipyard);
+    ASSERT_NE(shipyard, nullptr);
+    EXPECT_FALSE(shipyard->ui()->notificationBadge()->isDisplayed());
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace varnholt {
+
+void RegisterShipyardTypes();
+
+}  // namespace varnholt
