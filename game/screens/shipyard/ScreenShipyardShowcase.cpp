@@ -1,7 +1,6 @@
 #include "game/screens/shipyard/ScreenShipyardShowcase.h"
 
 #include "engine/assets/reflection.h"
-#include "game/app/App.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/shipyard/ScreenShipyard.h"
 
@@ -9,21 +8,15 @@ namespace varnholt {
 
 void ScreenShipyardShowcase::Reflect(engine::Reflector<ScreenShipyardShowcase>& r) {
     r.Name("ScreenShipyardShowcase")
-        .Field("unitId", &ScreenShipyardShowcase::_unitId)
-        .Field("overScreenType", &ScreenShipyardShowcase::_overScreenType);
+        .Base<ScreenShowcase>()
+        .Field("unitId", &ScreenShipyardShowcase::_unitId);
 }
 
-void ScreenShipyardShowcase::Update() {
-    ScreenController* screens = App::screen();
-    ScreenBase* top = screens ? screens->GetCurrentScreen() : nullptr;
-    if (_opened || !top || top->screenType() != _overScreenType ||
-        top->status() != eScreenStatus::Active || screens->isBusy())
-        return;
-    _opened = true;
+void ScreenShipyardShowcase::Open(ScreenController& screens) {
     auto data = std::make_shared<ScreenShipyardInitialiseData>();
     data->startUnitId = _unitId;
-    screens->QueueActivation(eScreenType::Shipyard, std::nullopt, data, nullptr, nullptr,
-                             eScreenActivationTransitionType::CacheCurrent);
+    screens.QueueActivation(eScreenType::Shipyard, std::nullopt, data, nullptr, nullptr,
+                            eScreenActivationTransitionType::CacheCurrent);
 }
 
 }  // namespace varnholt

@@ -52,7 +52,8 @@ protected:
         engine::InputSystem::AttachTo(*world);
         engine::AttachPointerInput();
         catalogue = std::make_unique<engine::AssetCatalogue>(ContentFolder());
-        ASSERT_TRUE(catalogue->LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+        ASSERT_TRUE(
+            catalogue->LoadScene(RootScene(), engine::LoadSceneMode::Additive, true).valid());
         loop = std::make_unique<engine::FrameLoop>(*world, engine::FrameLoop::Clock::Simulated);
         driver = std::make_unique<engine::InputDriver>(
             nullptr, static_cast<int>(engine::ui::Canvas::screenSize().x),
@@ -71,6 +72,8 @@ protected:
 
     // The content the application runs on: the shipped folder unless a fixture prepares its own.
     virtual std::string ContentFolder() { return VARNHOLT_ASSETS_DIR; }
+    // The scene that holds the application (a showcase scene brings its own).
+    virtual std::string RootScene() { return "Root"; }
 
     // Opens the screen over the current one, which is cached meanwhile.
     ScreenBase* Open(eScreenType type, std::shared_ptr<IScreenInitialiseData> data = nullptr) {
