@@ -3,14 +3,12 @@
 // an authored position or slide just off an edge of the screen (both on real time).
 #pragma once
 
-#include <span>
-
-#include "engine/assets/enum_name.h"
 #include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/rect_transform.h"
+#include "game/platform/input/InputDefs.h"
 #include "game/screens/ScreenTypes.h"
 
 namespace varnholt {
@@ -89,16 +87,6 @@ protected:
     engine::Vector2 _inPosition;
     engine::Ref<engine::ui::RectTransform> _rectTransform;
 };
-
-enum class eDirection { None = 0, Down = 1, Up = 2, Left = 3, Right = 4 };
-inline std::span<const engine::EnumName<eDirection>> EnumNames(eDirection) {
-    static constexpr engine::EnumName<eDirection> names[] = {{"None", eDirection::None},
-                                                             {"Down", eDirection::Down},
-                                                             {"Up", eDirection::Up},
-                                                             {"Left", eDirection::Left},
-                                                             {"Right", eDirection::Right}};
-    return names;
-}
 
 class ScreenUISlideOffScreenTransition : public ScreenUISlideTransition {
 public:
