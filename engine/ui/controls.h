@@ -175,22 +175,6 @@ private:
 // h/2 − ch, −h/2)), the lower bound tested first.
 Vector2 GetSnapToPositionToBringChildIntoView(const ScrollRect& scroll, const RectTransform& child);
 
-// Forwards the presses and drags on its element, from the first move and with the pointer's
-// screen position and canvas, to whoever listens (on-screen joysticks and thumbsticks).
-class PointerListener : public Component, public IPointerHandler {
-public:
-    static void Reflect(engine::Reflector<PointerListener>& r);
-    Event<const PointerEventData&> pointerDownEvent;
-    Event<const PointerEventData&> dragEvent;
-    Event<const PointerEventData&> pointerUpEvent;
-
-    bool HandlesDrag() const override { return true; }
-    bool UsesDragThreshold() const override { return false; }
-    void OnPointerDown(const PointerEventData& e) override { pointerDownEvent.Invoke(e); }
-    void OnDrag(const PointerEventData& e) override { dragEvent.Invoke(e); }
-    void OnPointerUp(const PointerEventData& e) override { pointerUpEvent.Invoke(e); }
-};
-
 // Keeps its rectangle over a 3D point (a target object's position plus an offset), as seen by
 // its canvas's world camera, after every update. Behind the camera it hides its graphics.
 class WorldSpaceLabel : public UiComponent {

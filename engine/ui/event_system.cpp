@@ -79,9 +79,8 @@ void Route(const Sample& sample) {
             h->OnPointerDown(MakeData(s, sample.pointerId, delta));
     } else if (sample.down && s.down) {
         IPointerHandler* dragHandler = AsHandler(s.drag.get());
-        float threshold = dragHandler && !dragHandler->UsesDragThreshold() ? 0.0f : g_dragThreshold;
         float moved = (sample.pixel - s.pressPosition).magnitude();
-        if (dragHandler && !s.dragging && moved > 0 && moved >= threshold) {
+        if (dragHandler && !s.dragging && moved > 0 && moved >= g_dragThreshold) {
             s.dragging = true;
             PointerEventData e = MakeData(s, sample.pointerId, delta);
             AsHandler(s.drag.get())->OnBeginDrag(e);

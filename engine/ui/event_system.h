@@ -38,8 +38,6 @@ public:
     // Which events this handler takes; the search for a handler climbs past those that don't.
     virtual bool HandlesPress() const { return true; }
     virtual bool HandlesDrag() const { return false; }
-    // False: a drag starts with the first move (an on-screen joystick), not past the threshold.
-    virtual bool UsesDragThreshold() const { return true; }
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}

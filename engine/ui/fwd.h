@@ -21,6 +21,5 @@ class CanvasGroup;
 class RectMask2D;
 class VerticalLayoutGroup;
 class WorldSpaceLabel;
-class PointerListener;
 class EventSystem;
 }  // namespace engine::ui

@@ -222,13 +222,6 @@ void ScrollRect::Reflect(Reflector<ScrollRect>& r) {
         .Operation("SetNormalizedPosition", &ScrollRect::SetNormalizedPosition);
 }
 
-void PointerListener::Reflect(Reflector<PointerListener>& r) {
-    r.Name("PointerListener")
-        .Event("pointerDownEvent", &PointerListener::pointerDownEvent)
-        .Event("dragEvent", &PointerListener::dragEvent)
-        .Event("pointerUpEvent", &PointerListener::pointerUpEvent);
-}
-
 void WorldSpaceLabel::Reflect(Reflector<WorldSpaceLabel>& r) {
     r.Name("WorldSpaceLabel")
         .Field("target", &WorldSpaceLabel::_target)
@@ -265,7 +258,6 @@ void RegisterUiTypes() {
     RegisterType<ui::Button>();
     RegisterType<ui::Toggle>();
     RegisterType<ui::ScrollRect>();
-    RegisterType<ui::PointerListener>();
     RegisterType<ui::WorldSpaceLabel>();
     RegisterType<ui::TweenIn>();
 }

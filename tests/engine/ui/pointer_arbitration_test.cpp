@@ -2,6 +2,9 @@
 // reaches exactly one of them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/drag_listener.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/input_system.h"
@@ -143,6 +146,52 @@ TEST(PointerArbitration, AnOwnedPressStaysWithItsOwnerWhereverItMoves) {
     EXPECT_EQ(ui.clicks, 1);
     EXPECT_EQ(ui.stick->downs, 2);
     EXPECT_EQ(ui.stick->ups, 2);
+}
+
+// What a listener was told, finger by finger: "down 0", "drag 2" (input pixels from the press),
+// "up 0".
+struct DragLog : Component, IDragHandler {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Add(const std::string& what) { log->push_back(name + " " + what); }
+    void OnPointerDown(const DragEventData& d) override {
+        Add("down " + std::to_string(d.pointerId));
+    }
+    void OnDrag(const DragEventData& d) override {
+        Add("drag " + std::to_string(static_cast<int>(d.position.x - d.pressPosition.x)));
+    }
+    void OnPointerUp(const DragEventData& d) override { Add("up " + std::to_string(d.pointerId)); }
+};
+
+TEST(PointerArbitration, ListenersDragFromTheFirstMoveAndTwoFingersStaySeparate) {
+    std::vector<std::string> log;  // outlives the world, whose teardown lets the held finger go
+    ArbitrationWorld ui;
+    auto addStick = [&](const char* name, Vector2 at) {
+        ui::RectTransform* rt = ui.Rect(name, ui.root(), at, {300, 300});
+        rt->gameObject()->AddComponent<ui::Image>();
+        auto* handler = rt->gameObject()->AddComponent<DragLog>();
+        handler->log = &log;
+        handler->name = name;
+        rt->gameObject()->AddComponent<DragListener>()->SetListener(handler, handler);
+    };
+    addStick("move", {-700, -300});
+    addStick("aim", {600, 0});
+    ui.Step();
+    Vector2 left = ui::CanvasToInput(*ui.canvas, {-700, -300});
+    Vector2 right = ui::CanvasToInput(*ui.canvas, {600, 0});
+    ui.driver.TouchDown(0, left);
+    ui.driver.TouchDown(1, right);
+    ui.Step();
+    // Both well below the interface's drag threshold.
+    ui.driver.TouchMove(0, left + Vector2(2, 0));
+    ui.driver.TouchMove(1, right + Vector2(-5, 0));
+    ui.Step();
+    ui.driver.TouchUp(0);
+    ui.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"move down 0", "aim down 1", "move drag 2",
+                                             "aim drag -5", "move up 0"}));
+    EXPECT_EQ(ui.area->downs, 0) << "drawn sticks take their presses before the area";
+    EXPECT_EQ(ui.buttonDowns, 0);
 }
 
 TEST(PointerSpace, InputPictureAndCanvasPointsMeet) {

@@ -170,43 +170,6 @@ TEST(PointerRouting, DraggingAScrollViewCancelsTheClickOfTheButtonInIt) {
 
 namespace {
 
-TEST(PointerRouting, ListenersDragFromTheFirstMoveAndTwoFingersStaySeparate) {
-    PointerWorld ui;
-    std::vector<std::string> log;
-    auto addStick = [&](const char* name, Vector2 pos) {
-        RectTransform* rt = ui.Rect(name, ui.root(), pos, {300, 300});
-        rt->gameObject()->AddComponent<EmptyGraphic>();
-        auto* l = rt->gameObject()->AddComponent<PointerListener>();
-        std::string n = name;
-        l->pointerDownEvent.Subscribe([&log, n](const PointerEventData& e) {
-            log.push_back(n + " down " + std::to_string(e.pointerId));
-        });
-        l->dragEvent.Subscribe([&log, n](const PointerEventData& e) {
-            log.push_back(n + " drag " + std::to_string(static_cast<int>(e.delta.x)));
-        });
-        l->pointerUpEvent.Subscribe([&log, n](const PointerEventData& e) {
-            log.push_back(n + " up " + std::to_string(e.pointerId));
-        });
-    };
-    addStick("move", {-500, 0});
-    addStick("aim", {500, 0});
-    Vector2 left = ui.Pixel({-500, 0}), right = ui.Pixel({500, 0});
-    EventSystem::SubmitPointer(3, left, true);
-    EventSystem::SubmitPointer(7, right, true);
-    EventSystem::SubmitPointer(3, left + Vector2(2, 0), true);  // below the drag threshold
-    EventSystem::SubmitPointer(7, right + Vector2(-5, 0), true);
-    EventSystem::SubmitPointer(3, left, false);
-    ui.world.Step(0.02f);
-    EXPECT_EQ(log, (std::vector<std::string>{"move down 3", "aim down 7", "move drag 2",
-                                             "aim drag -5", "move up 3"}));
-    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(7));
-    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(3));
-}
-
-}  // namespace
-
-namespace {
-
 TEST(PointerRouting, HitsFollowRotationAndScale) {
     PointerWorld ui;
     // A long thin bar turned upright: it covers (0, 150) but no longer (150, 0).
