@@ -32,10 +32,8 @@ void ScreenWorldItemController::OnEnable() {
     _spawnPointLinks.clear();
     for (WorldItemSpawnPoint* point : _itemSpawnPoints)
         _spawnPointLinks.push_back(
-            {{point->requestSpawnEvent,
-              [this](WorldItemSpawnPoint* p) { SpawnPointSpawnHandler(p); }},
-             {point->requestDespawnEvent,
-              [this](WorldItemSpawnPoint*, WorldItem* item) { RemoveItem(item); }}});
+            {{point->requestSpawnEvent, [this, point](auto*) { SpawnPointSpawnHandler(point); }},
+             {point->requestDespawnEvent, [this](auto*, WorldItem* item) { RemoveItem(item); }}});
 }
 
 void ScreenWorldItemController::OnDisable() { _spawnPointLinks.clear(); }

@@ -23,6 +23,8 @@ class WorldItem;
 class WorldItemDispenser;
 class WorldItemSpawnPoint;
 class WorldUnitUser;
+template <class T>
+class WorldSpawnPoint;
 
 class ScreenWorldItemController : public engine::Component {
 public:
@@ -58,8 +60,8 @@ private:
         engine::ScopedSubscription<WorldItem*, WorldUnitUser*> collect;
     };
     struct SpawnPointLinks {
-        engine::ScopedSubscription<WorldItemSpawnPoint*> spawn;
-        engine::ScopedSubscription<WorldItemSpawnPoint*, WorldItem*> despawn;
+        engine::ScopedSubscription<WorldSpawnPoint<WorldItem>*> spawn;
+        engine::ScopedSubscription<WorldSpawnPoint<WorldItem>*, WorldItem*> despawn;
     };
 
     void SpawnPointSpawnHandler(WorldItemSpawnPoint* spawnPoint);

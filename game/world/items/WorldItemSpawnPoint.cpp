@@ -2,7 +2,6 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
-#include "game/world/items/WorldItem.h"
 
 namespace varnholt {
 
@@ -17,21 +16,7 @@ void WorldItemSpawnPoint::Reflect(engine::Reflector<WorldItemSpawnPoint>& r) {
         .Event("depletedEvent", &WorldItemSpawnPoint::depletedEvent);
 }
 
-void WorldItemSpawnPoint::SetActive(bool) {
-    if (_isActive) return;
-    _isActive = true;
-    if (!occupied()) requestSpawnEvent.Invoke(this);
-}
-
-void WorldItemSpawnPoint::SetInactive(bool isClearOccupied) {
-    if (!_isActive) return;
-    _isActive = false;
-    if (isClearOccupied && occupied()) requestDespawnEvent.Invoke(this, occupied());
-}
-
 void WorldItemSpawnPoint::Link(WorldItem* item) {
-    _occupied = item;
-    item->transform().SetParent(&transform(), true);
     // The controller subscribed when it created the item, so it removes the item first.
     _occupiedCollected = {item->requestCollectEvent,
                           [this](WorldItem*, WorldUnitUser*) { OccupiedCollectedHandler(); }};
@@ -40,16 +25,13 @@ void WorldItemSpawnPoint::Link(WorldItem* item) {
         item->SetStateDropping(transform().position() + _spawnDropPositionOffset,
                                _spawnDropApplyRotation);
     item->SetGatheringRange(_gatheringRange);
-    linkedEvent.Invoke(this, item);
+    WorldSpawnPoint::Link(item);
 }
 
 void WorldItemSpawnPoint::Unlink() {
-    WorldItem* item = occupied();
-    if (!item) return;
     _occupiedCollected.Reset();
     _occupiedDestroyed.Reset();
-    unlinkedEvent.Invoke(this, item);
-    _occupied = nullptr;
+    WorldSpawnPoint::Unlink();
 }
 
 void WorldItemSpawnPoint::OccupiedCollectedHandler() {

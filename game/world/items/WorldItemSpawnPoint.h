@@ -5,46 +5,31 @@
 // collected the point is depleted; it never places another by itself.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "game/defs/InfoAssets.h"
 #include "game/defs/ItemInfo.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
+#include "game/world/items/WorldItem.h"
+#include "game/world/units/WorldSpawnPoint.h"
 
 namespace varnholt {
 
-class WorldItem;
 class WorldUnitUser;
 
-class WorldItemSpawnPoint : public engine::Component {
+class WorldItemSpawnPoint : public WorldSpawnPoint<WorldItem> {
 public:
     static void Reflect(engine::Reflector<WorldItemSpawnPoint>& r);
 
-    engine::Event<WorldItemSpawnPoint*> requestSpawnEvent;
-    engine::Event<WorldItemSpawnPoint*, WorldItem*> requestDespawnEvent;
-    engine::Event<WorldItemSpawnPoint*, WorldItem*> linkedEvent;
-    engine::Event<WorldItemSpawnPoint*, WorldItem*> unlinkedEvent;
     engine::Event<WorldItemSpawnPoint*> depletedEvent;
 
     const ItemInfo* itemInfo() const { return _itemInfo.get(); }
-    WorldItem* occupied() const { return _occupied.get(); }
-    bool isActive() const { return _isActive; }
     engine::Vector3 spawnDropPositionOffset() const { return _spawnDropPositionOffset; }
     float gatheringRange() const { return _gatheringRange; }
 
-    // Ignored while active; places an item when the point holds none. There is no spawn
-    // effect for treasure, so every spawn is immediate.
-    void SetActive(bool forceImmediateSpawn);
-    // Ignored while inactive; with `isClearOccupied` the item is taken away.
-    void SetInactive(bool isClearOccupied);
-    void Link(WorldItem* item);
-    void Unlink();
+    void Link(WorldItem* item) override;
+    void Unlink() override;
 
 private:
     void OccupiedCollectedHandler();
@@ -54,10 +39,8 @@ private:
     bool _spawnDropApplyRotation = false;
     float _gatheringRange = 15;
 
-    engine::Ref<WorldItem> _occupied;
     engine::ScopedSubscription<WorldItem*, WorldUnitUser*> _occupiedCollected;
     engine::ScopedSubscription<> _occupiedDestroyed;
-    bool _isActive = false;
 };
 
 }  // namespace varnholt
