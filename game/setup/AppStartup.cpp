@@ -55,6 +55,10 @@ void App::Awake() {
     _audioController = audio;
     g_audioSettings = std::make_unique<SaveDataAudioSettings>(*_saveData);
     audio->SetSettings(g_audioSettings.get());
+    // The stored volumes hold from the very first sound, before the loading screen reads the
+    // rest of the application's records.
+    _saveData->LoadSettings();
+    audio->SetAudioStates();
     _analytics = root.AddComponent<AnalyticsController>();
     _attribution = root.AddComponent<AttributionController>();
     _localNotificationInstance = InstanceHandle<LocalNotificationController>(

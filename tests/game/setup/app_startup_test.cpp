@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "engine/assets/catalogue.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/system/content_root.h"
 #include "engine/system/storage.h"
 #include "engine/ui/pointer_input.h"
 #include "game/app/App.h"
@@ -18,6 +22,7 @@
 #include "game/platform/input/InputController.h"
 #include "game/platform/notifications/LocalNotificationsManager.h"
 #include "game/savedata/SaveDataController.h"
+#include "game/savedata/SettingsSaveData.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenDefs.h"
 #include "game/screens/policy/ScreenPolicy.h"
@@ -112,6 +117,39 @@ TEST_F(AppStartupTest, TheNotificationServiceIsGivenBackWhenTheApplicationEnds) 
     EXPECT_EQ(App::localNotificationController(), nullptr);
     EXPECT_EQ(catalogue.ReferenceCount(App::kLocalNotificationControllerPath), 0);
     EXPECT_EQ(catalogue.instanceCount(), 0u);
+}
+
+TEST_F(AppStartupTest, TheStoredEffectsMuteHoldsFromTheFirstSound) {
+    for (bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "muted" : "not muted");
+        {
+            // The record as a previous run left it.
+            std::filesystem::create_directories(dir);
+            SaveData::SetStoragePath(dir.string());
+            std::unique_ptr<SettingsSaveData> stored;
+            SettingsSaveData::Load(stored);
+            ASSERT_NE(stored, nullptr);
+            stored->SetSfxMuted(muted);
+            stored->MarkForSave();
+            stored->TrySave();
+        }
+        // Sound rendered offline, so the sound service has its mixer as on a device.
+        engine::ContentRoot::SetFolder(VARNHOLT_ASSETS_DIR);
+        engine::AudioEngine audio(std::make_unique<engine::OfflineAudioBackend>(48000, true));
+        engine::World world;
+        audio.AttachTo(world);
+        engine::AssetCatalogue catalogue(VARNHOLT_ASSETS_DIR);
+        ASSERT_TRUE(catalogue.LoadScene("Root", engine::LoadSceneMode::Additive, true).valid());
+        // Not one frame has run: the loading screen has read nothing yet.
+        AudioController* sound = App::audioController();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_NE(sound->masterMixer(), nullptr);
+        float sfxDecibels = 1;
+        ASSERT_TRUE(sound->masterMixer()->GetFloat("sfxVolume", sfxDecibels));
+        EXPECT_FLOAT_EQ(sfxDecibels, muted ? -144.f : 0.f);
+        EXPECT_EQ(sound->IsSFXMuted(), muted);
+        EXPECT_EQ(sound->PlaySFX(eAudioSfxName::GenericButtonSfx) == nullptr, muted);
+    }
 }
 
 TEST_F(AppStartupTest, AutoplayPressesAcceptWithInjectedTouches) {
