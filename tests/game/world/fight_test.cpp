@@ -2,8 +2,8 @@
 // weapons and specials built from the shipped templates: rival captains' ships (under AI
 // control) sink an NPC with their guns and leave a sinking wreck, NPCs fire back, every part
 // follows its captain's control and fights for its ship's side, and a rival uses its special
-// when an enemy comes near. There is no navigation mesh, so nobody sails: the ships are placed
-// where the case needs them.
+// when an enemy comes near, and a raider rams. There is no navigation mesh, so nobody sails: the
+// ships are placed where the case needs them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/app/AssetKinds.h"
 #include "game/defs/DefinitionTypes.h"
@@ -32,7 +34,9 @@
 #include "game/world/units/WorldUnitNpcSpawnPoint.h"
 #include "game/world/units/WorldUnitSinking.h"
 #include "game/world/units/WorldUnitUser.h"
+#include "game/world/vfx/CollisionColliderListener.h"
 #include "game/world/weapons/WorldUnitAttackProjectile.h"
+#include "game/world/weapons/WorldUnitAttackTriggerCollision.h"
 #include "game/world/weapons/WorldUnitAttackTriggerProjectile.h"
 #include "game/world/weapons/WorldUnitWeapon.h"
 #include "tests/support/log_capture.h"
@@ -197,6 +201,51 @@ TEST_F(Fight, ARivalSetsOffItsRingAmongTwoEnemiesAndHitsEachOnce) {
     EXPECT_EQ(ringHits[1], 1);
     EXPECT_EQ(Target(first)->lastAttacker(), Target(rival));
     EXPECT_LT(rival->specialCharge(), 0.2f) << "recharging over 20 seconds";
+}
+
+TEST_F(Fight, ARaiderRamsACaptainOncePerContactAndBothArePushedApart) {
+    Captains({{"ShipCutter", "WeaponLightCannon", "SpecialShockRing"}});
+    WorldUnitUser* rival = units->userUnits()[0];
+    WorldUnitNpc* raider = Npc("NpcRaider");
+    ASSERT_NE(raider, nullptr);
+    auto* ram = raider->Base()->GetComponent<WorldUnitAttackTriggerCollision>();
+    ASSERT_NE(ram, nullptr) << "raiders ram";
+    const float ramDamage = std::round(ram->attackValues().damageValues.damage);
+    auto* cannon = raider->gameObject()->GetComponentInChildren<WorldUnitAttackTriggerProjectile>();
+    ASSERT_NE(cannon, nullptr);
+    ASSERT_GT(ramDamage, 0) << "the ram's level has its value";
+    ASSERT_NE(ramDamage, std::round(cannon->attackValues().damageValues.damage));
+    // Bow to bow and touching, both at rest.
+    Place(rival, {0, 0, -30});
+    Place(raider, {0, 0, -25}, 180);
+    rival->Base()->rigidbody()->SetVelocity(Vector3::zero());
+    raider->Base()->rigidbody()->SetVelocity(Vector3::zero());
+    // The captain's contacts with the raider, and the ram's blows among all it takes.
+    int contacts = 0, rams = 0;
+    engine::Rigidbody* raiderBody = raider->Base()->rigidbody();
+    auto* touches = rival->Base()->gameObject()->AddComponent<CollisionColliderListener>();
+    touches->enterEvent.Subscribe([&](const engine::Collision& c) {
+        if (c.collider && c.collider->attachedRigidbody() == raiderBody) ++contacts;
+    });
+    float last = Health(rival).hp();
+    Health(rival).hpChangedEvent.Subscribe([&](float hp, int) {
+        if (std::abs(last - hp - ramDamage) < 0.01f) ++rams;
+        last = hp;
+    });
+    auto apart = [&] {
+        return (rival->Base()->transform().position() - raider->Base()->transform().position())
+            .magnitude();
+    };
+    int firstRam = -1;
+    float apartAfterRam = 0;
+    for (int i = 0; i < 150; ++i) {
+        loop.RunFrame();
+        if (rams > 0 && firstRam < 0) firstRam = i;
+        if (firstRam >= 0 && i == firstRam + 10) apartAfterRam = apart();
+    }
+    ASSERT_GE(contacts, 1);
+    EXPECT_EQ(rams, contacts) << "one blow per contact, however long it lasts";
+    EXPECT_GT(apartAfterRam, 6.5f) << "pushed apart";
 }
 
 }  // namespace
