@@ -1,13 +1,9 @@
 // The "MVP" tabs of the results screen's user cell and reward cell: each shows its one text.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

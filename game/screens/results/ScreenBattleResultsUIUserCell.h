@@ -4,16 +4,12 @@
 
 #include <cstdint>
 
+#include "engine/assets/fwd.h"
 #include "engine/assets/transform_ref.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/sprite.h"
 #include "game/app/InstanceHandle.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

@@ -5,13 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

@@ -5,16 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/assets/transform_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/app/InstanceHandle.h"
 #include "game/defs/IInventoryEntryInfo.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fwd.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 
