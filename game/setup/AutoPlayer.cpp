@@ -4,7 +4,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer_space.h"
-#include "engine/ui/rect_transform.h"
 #include "game/app/App.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
@@ -13,6 +12,7 @@
 #include "game/screens/dialogue/ScreenDialogueUIBox.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/results/ScreenBattleResults.h"
+#include "game/screens/reward/ScreenReward.h"
 #include "game/ui/ButtonGenericImageAndText.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleLaunch.h"
@@ -23,14 +23,8 @@ namespace varnholt {
 namespace {
 // Frames to wait before pressing the same screen again, should a press have missed.
 constexpr int kRetryFrames = 30;
-
-bool ScreenPixelOf(engine::Component* element, engine::Vector2& pixel) {
-    auto* rect = element ? element->GetComponent<engine::ui::RectTransform>() : nullptr;
-    engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
-    if (!canvas) return false;
-    pixel = canvas->CanvasToScreen(rect->LocalToCanvas(rect->rect().center()));
-    return true;
-}
+// Frames a swipe takes from its start to its end.
+constexpr int kSwipeFrames = 8;
 
 bool IsTakingInput(const ScreenBase* screen) {
     return screen && screen->status() == eScreenStatus::Active && screen->isInputEnabled();
@@ -45,12 +39,25 @@ AutoPlayer::AutoPlayer(engine::World& world, AutoPlayOptions options)
     _endOfFrame = {_world.endOfFrameEvent, [this] { EndOfFrameHandler(); }};
 }
 
-void AutoPlayer::Press(engine::Vector2 pixel, const std::string& what) {
-    DebugEx::Log(DebugLoggerChannels::kDebug, "autoplay: pressing " + what);
-    _driver.TouchDown(0, engine::ui::PictureToInput(pixel));
+void AutoPlayer::Make(const AutoGesture& gesture) {
+    DebugEx::Log(DebugLoggerChannels::kDebug, "autoplay: pressing " + gesture.what);
+    _driver.TouchDown(0, engine::ui::PictureToInput(gesture.at));
     _fingerDown = true;
+    _fingerAt = gesture.at;
+    _fingerTo = gesture.to.value_or(gesture.at);
+    _swipeFramesLeft = gesture.to ? kSwipeFrames : 0;
     _framesSincePress = 0;
     ++_pressCount;
+}
+
+void AutoPlayer::MoveFinger() {
+    if (_swipeFramesLeft > 0) {
+        _fingerAt += (_fingerTo - _fingerAt) / static_cast<float>(_swipeFramesLeft--);
+        _driver.TouchMove(0, engine::ui::PictureToInput(_fingerAt));
+        return;
+    }
+    _driver.TouchUp(0);
+    _fingerDown = false;
 }
 
 bool AutoPlayer::PressButtonOf(ScreenBase* screen) {
@@ -73,16 +80,25 @@ bool AutoPlayer::PressButtonOf(ScreenBase* screen) {
         button = results->continueButton();
         interactable = button && results->continueButton()->IsInteractable();
         what = "Continue";
+    } else if (auto* reward = dynamic_cast<ScreenReward*>(screen)) {
+        button = reward->continueButton();
+        interactable = button && reward->continueButton()->IsInteractable();
+        what = "Continue on the reward screen";
     }
     engine::Vector2 pixel;
-    if (!interactable || !ScreenPixelOf(button, pixel)) return false;
-    Press(pixel, what);
+    if (!interactable || !AutoScreenPixelOf(button, pixel)) return false;
+    Make({pixel, std::nullopt, what});
     return true;
 }
 
+std::optional<AutoGesture> AutoPlayer::HarbourGesture(ScreenBase* screen) {
+    // A battle named on the command line is sailed for straight away, each time.
+    const bool isBattleWanted = _log.battles() < _options.battles && _options.battle.empty();
+    return _harbour.NextGesture(screen, _log.battles(), isBattleWanted);
+}
+
 void AutoPlayer::SetSail() {
-    const BattleInfo* battle = _options.battle.empty() ? BattleDefs::GetNextBattleInfo()
-                                                       : BattleDefs::GetBattleInfo(_options.battle);
+    const BattleInfo* battle = BattleDefs::GetBattleInfo(_options.battle);
     if (!battle) return;
     ++_battlesQueued;
     DebugEx::Log(DebugLoggerChannels::kDebug, "autoplay: setting sail for " + battle->id());
@@ -96,27 +112,28 @@ void AutoPlayer::EndOfFrameHandler() {
     _sailor.Steer(world);
     _agroundCheck.Check(world ? world->unitController() : nullptr);
     _log.Follow(current);
+    _harbour.Follow(current);
     if (_fingerDown) {
-        _driver.TouchUp(0);
-        _fingerDown = false;
+        MoveFinger();
         return;
     }
     if (_isDone || !IsTakingInput(current) || screens->isBusy() || screens->queuedCount() > 0)
         return;
-    if (current->screenType() == eScreenType::Hub) {
-        // Without battles asked for, the run stays in the hub. A battle is left only through
-        // its results, which count it.
-        if (_options.battles <= 0 || _battlesQueued > _log.battles()) return;
-        if (_log.battles() >= _options.battles) {
-            _isDone = true;
-            if (_finished) _finished();
-            return;
-        }
-        SetSail();
+    if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
+    if (PressButtonOf(current) || _options.battles <= 0) return;
+    // Without battles asked for, the run stays in the hub.
+    if (std::optional<AutoGesture> gesture = HarbourGesture(current)) {
+        Make(*gesture);
         return;
     }
-    if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
-    PressButtonOf(current);
+    if (current->screenType() != eScreenType::Hub || !_harbour.areErrandsDone()) return;
+    if (_log.battles() >= _options.battles) {
+        _isDone = true;
+        if (_finished) _finished();
+    } else if (!_options.battle.empty() && _battlesQueued <= _log.battles()) {
+        // A battle is left only through its results, which count it.
+        SetSail();
+    }
 }
 
 }  // namespace varnholt

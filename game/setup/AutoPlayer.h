@@ -1,9 +1,11 @@
 // The automatic player: presses through the screens as a person would, by touches injected
 // through the same path as the window's (a finger down on a button's centre, up in the next
-// frame). It knows the policy screen's accept button, the dialogue screen's skip button and the
-// results screen's continue button, sails the player's ship in battle, reports any ship found
-// inside land, and from the hub sets sail for the next battle until it has played the battles
-// asked for (none asked for: it stays in the hub).
+// frame; a swipe moves the finger over a few frames). It knows the policy screen's accept
+// button, the dialogue screen's skip button, the results and reward screens' continue buttons,
+// sails the player's ship in battle and reports any ship found inside land. With battles asked
+// for, the harbour part (AutoHarbour) claims rewards at the hub, presses the battle button and
+// waits in the room, until the battles are played (none asked for: it stays in the hub). A
+// battle named on the command line is sailed for straight from the hub each time.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "engine/input/input_driver.h"
 #include "game/setup/AgroundCheck.h"
 #include "game/setup/AutoBattleLog.h"
+#include "game/setup/AutoHarbour.h"
 #include "game/setup/AutoSailor.h"
 
 namespace engine {
@@ -25,7 +28,7 @@ class ScreenBase;
 
 struct AutoPlayOptions {
     int battles = 0;     // whole battles to play; 0: none asked for, the hub ends the run's play
-    std::string battle;  // every battle is this one; empty: the next battle, as the hub picks it
+    std::string battle;  // every battle is this one; empty: the hub's next, through the room
     int users = 0;       // users of that battle; 0: the battle's own count
 };
 
@@ -36,6 +39,8 @@ public:
 
     int pressCount() const { return _pressCount; }
     const AutoBattleLog& battleLog() const { return _log; }
+    // Where errands between battles are added.
+    AutoHarbour& harbour() { return _harbour; }
     // Called once, back in the hub after the last battle asked for.
     void SetFinishedHandler(std::function<void()> handler) { _finished = std::move(handler); }
     // The run's one summary line, "autoplay: frames=F battles=B ...".
@@ -45,8 +50,10 @@ public:
 
 private:
     void EndOfFrameHandler();
-    void Press(engine::Vector2 pixel, const std::string& what);
+    void Make(const AutoGesture& gesture);
+    void MoveFinger();
     bool PressButtonOf(ScreenBase* screen);
+    std::optional<AutoGesture> HarbourGesture(ScreenBase* screen);
     void SetSail();
 
     engine::World& _world;
@@ -55,9 +62,13 @@ private:
     AutoSailor _sailor;
     AgroundCheck _agroundCheck;
     AutoBattleLog _log;
+    AutoHarbour _harbour;
     std::function<void()> _finished;
     engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;
+    // A swipe under way: where the finger goes and the frames it takes to get there.
+    engine::Vector2 _fingerAt, _fingerTo;
+    int _swipeFramesLeft = 0;
     bool _isDone = false;
     int _pressCount = 0;
     int _framesSincePress = 0;

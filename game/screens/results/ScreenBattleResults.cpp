@@ -13,9 +13,11 @@
 #include "game/screens/QueueHubActivation.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/ScreenElementTransition.h"
+#include "game/screens/ScreenTransitionEffectTrigger.h"
 #include "game/screens/results/BattleResultsRewards.h"
 #include "game/screens/results/ScreenBattleResultsUIRewardList.h"
 #include "game/screens/results/ScreenBattleResultsUIUserList.h"
+#include "game/screens/reward/ScreenReward.h"
 #include "game/ui/ButtonGenericImageAndText.h"
 #include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleDefs.h"
@@ -102,6 +104,7 @@ engine::Task<void> ScreenBattleResults::ShowResults() {
             _uiStarScoreBar->SetScore(data->teamScore());
         }
         if (_uiRewardList) _uiRewardList->SetRewards(rewards);
+        KeepPresentedReward(*info, rewards);
     }
     if (_uiUserList) co_await _uiUserList->TransitionIn();
     co_await engine::Seconds(kScoreBarDelay);
@@ -113,10 +116,31 @@ engine::Task<void> ScreenBattleResults::ShowResults() {
     _isSequenceFinished = true;
 }
 
+void ScreenBattleResults::KeepPresentedReward(const BattleInfo& battleInfo,
+                                              const std::vector<InventoryEntryData>& rewards) {
+    const RewardInfo& reward = battleInfo.completeRewardInfo();
+    const size_t count = reward.inventoryEntryInfos.size();
+    if (reward.characterId.empty() || count == 0 || rewards.size() < count) return;
+    // The completion reward's results come last, one per entry.
+    _presentedReward.emplace(&reward);
+    for (size_t i = rewards.size() - count; i < rewards.size(); ++i)
+        _presentedReward->Append(rewards[i]);
+}
+
 void ScreenBattleResults::ButtonContinuePressedHandler() {
     if (_isContinuing || !isInputEnabled()) return;
     _isContinuing = true;
-    QueueHubActivation();
+    ScreenController* screens = App::screen();
+    if (!_presentedReward || !screens) {
+        QueueHubActivation();
+        return;
+    }
+    screens->QueueActivation(eScreenType::Reward, {},
+                             std::make_shared<ScreenRewardInitialiseData>(
+                                 eScreenRewardDisplayType::BattleComplete, *_presentedReward),
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kHubFadeDuration),
+                             std::make_shared<ScreenTransitionEffectFadeTrigger>(kHubFadeDuration),
+                             eScreenActivationTransitionType::DeactivateCurrent);
 }
 
 void ScreenBattleResults::Reflect(engine::Reflector<ScreenBattleResults>& r) {

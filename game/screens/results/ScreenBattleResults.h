@@ -1,15 +1,18 @@
 // The end of a plunder battle, over the cached world screen. An intro cut-scene plays; when it
 // stops the battle closes for good: the world screen goes, the team score becomes gold (doubled
 // for the MVP), the completion reward is given, the completion is recorded, and the ranking,
-// the star bar and the list of gains slide in one after another. Continue leads to the hub.
+// the star bar and the list of gains slide in one after another. Continue leads to the hub, or
+// first to the reward screen when a character hands the battle's completion reward over.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/ui/fwd.h"
 #include "game/defs/IInventoryEntryInfo.h"
+#include "game/defs/RewardInfo.h"
 #include "game/screens/ScreenBase.h"
 #include "game/world/BattlePlunderData.h"
 
@@ -61,6 +64,8 @@ public:
     bool areRewardsGiven() const { return _areRewardsGiven; }
     // Every part has slid in.
     bool isSequenceFinished() const { return _isSequenceFinished; }
+    // The completion reward as given, when a character hands it over on the reward screen.
+    const std::optional<RewardData>& presentedReward() const { return _presentedReward; }
 
     static void Reflect(engine::Reflector<ScreenBattleResults>& r);
 
@@ -73,6 +78,8 @@ protected:
 private:
     void IntroStoppedHandler();
     engine::Task<void> ShowResults();
+    void KeepPresentedReward(const BattleInfo& battleInfo,
+                             const std::vector<InventoryEntryData>& rewards);
 
     engine::Ref<engine::TimelinePlayer> _introPlayableDirector;
     engine::Ref<engine::ui::Text> _titleBannerText;
@@ -83,6 +90,7 @@ private:
     engine::Ref<UIStarScoreBar> _uiStarScoreBar;
     engine::Ref<ScreenBattleResultsUIRewardList> _uiRewardList;
     std::shared_ptr<ScreenBattleResultsInitialiseData> _initialiseData;
+    std::optional<RewardData> _presentedReward;
     engine::ScopedSubscription<> _introStopped;
     bool _areRewardsGiven = false;
     bool _isSequenceFinished = false;

@@ -177,6 +177,24 @@ TEST_F(ShippedContent, TheAssetCheckCountsWhatTheLoadersLog) {
     std::filesystem::remove_all(copy);
 }
 
+// A claim grants only a reward led by currency or experience: no level may promise what
+// claiming it would not give (a building, a ship), nor show one on its icon.
+TEST_F(ShippedContent, EveryReputationLevelGivesWhatItShows) {
+    ASSERT_EQ(InventoryDefs::reputationLevels().size(), 20u);
+    for (int level : InventoryDefs::reputationLevels()) {
+        const ReputationLevelInfo* info = InventoryDefs::GetReputationLevelInfo(level);
+        ASSERT_TRUE(info && !info->rewardInfo.inventoryEntryInfos.empty()) << level;
+        for (const auto& e : info->rewardInfo.inventoryEntryInfos) {
+            const eInventoryEntryType type = e->GetEntryType();
+            EXPECT_TRUE(type == eInventoryEntryType::Currency ||
+                        type == eInventoryEntryType::ReputationXp)
+                << "level " << level << " promises what a claim does not give";
+        }
+        EXPECT_EQ(info->GetIconAssetName().find("IconBuilding"), std::string::npos) << level;
+        EXPECT_EQ(info->GetIconAssetName().find("IconPadlock"), std::string::npos) << level;
+    }
+}
+
 TEST_F(ShippedContent, EveryReferencedIdExists) {
     for (const std::string& id : DialogueDefs::dialogueIds())
         for (const DialogueLineInfo& line : DialogueDefs::GetDialogueInfo(id)->lineInfos)

@@ -59,12 +59,22 @@ protected:
         ScreenBase* top = App::screen()->GetCurrentScreen();
         return top ? top->screenType() : eScreenType::None;
     }
-    // Level 5 rewards an unlock tag; its type is switched for the case.
+    // Level 5 is made to reward an unlock tag (the shipped ladder rewards none, since claiming
+    // would not grant it); the tag's type is switched for the case.
     void ExpectUnlockClaimLeadsTo(eUnlockTagType type, eScreenType leadsTo) {
         const int level = 5;
-        const auto* first = InventoryDefs::GetReputationLevelInfo(level)
-                                ->rewardInfo.inventoryEntryInfos.front()
-                                .get();
+        InventoryEntryInfoList& entries =
+            const_cast<ReputationLevelInfo*>(InventoryDefs::GetReputationLevelInfo(level))
+                ->rewardInfo.inventoryEntryInfos;
+        InventoryEntryInfoList shipped = std::move(entries);
+        entries.clear();
+        entries.push_back(std::make_unique<InventoryEntryUnlockTagInfo>("UnlockTagTavern"));
+        struct Restore {
+            InventoryEntryInfoList& entries;
+            InventoryEntryInfoList& shipped;
+            ~Restore() { entries = std::move(shipped); }
+        } restore{entries, shipped};
+        const auto* first = entries.front().get();
         ASSERT_EQ(first->GetEntryType(), eInventoryEntryType::UnlockTag);
         auto* tag = const_cast<UnlockTagInfo*>(InventoryDefs::GetUnlockTagInfo(
             static_cast<const InventoryEntryUnlockTagInfo*>(first)->tagId));

@@ -45,6 +45,7 @@ TEST_F(BattleResultsFlow, TheFirstOfTwoIsMvpAndContinueLeadsToTheHubWithTheGoldS
     // The test's own battle is not in the battle table, so its save record cannot count the
     // completion; the report of it says what was marked.
     EXPECT_EQ(CompletionReports(), 1);
+    EXPECT_FALSE(results->presentedReward()) << "no character hands this reward over";
 
     Press(results->continueButton());
     for (int i = 0; i < 300 && !(Current<ScreenBase>() &&
@@ -63,6 +64,35 @@ TEST_F(BattleResultsFlow, TheFirstOfTwoIsMvpAndContinueLeadsToTheHubWithTheGoldS
     for (const auto& currency : saved->currencies)
         if (currency.id() == InventoryDefs::kCurrencyGoldId) savedGold = currency.amount;
     EXPECT_EQ(savedGold, 600) << "the gold reached the file";
+}
+
+// A completion reward that a character hands over is presented on the reward screen on the way
+// to the hub: only that reward, its entries popping in, continue last.
+TEST_F(BattleResultsFlow, ARewardHandedOverByACharacterIsPresentedBeforeTheHub) {
+    Start(1, "CharacterMentor");
+    CollectGems(DefsServices::user()->id, 3);
+    ScreenBattleResults* results = WaitForResults();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->presentedReward());
+    Press(results->continueButton());
+    ASSERT_TRUE(WaitForScreen(eScreenType::Reward));
+    auto* reward = Current<ScreenReward>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(App::screen()->IsScreenInHierarchy(eScreenType::BattleResults));
+    EXPECT_EQ(reward->titleText()->text(), "Battle Won!");
+    EXPECT_TRUE(reward->npcImage()->gameObject()->activeSelf()) << "the mentor hands it over";
+    const auto& entries = reward->gridDisplay()->entries();
+    ASSERT_EQ(entries.size(), 1u) << "the gold of the team score is not part of it";
+    EXPECT_EQ(entries[0]->value()->text(), "+50");
+    EXPECT_FALSE(entries[0]->contentHolder()->activeSelf());
+    for (int i = 0; i < 120 && !reward->continueButton()->gameObject()->activeSelf(); ++i) Frame();
+    EXPECT_TRUE(entries[0]->contentHolder()->activeSelf());
+    ASSERT_TRUE(reward->continueButton()->gameObject()->activeSelf());
+    for (int i = 0; i < 15; ++i) Frame();  // the button scales in
+    Press(reward->continueButton());
+    EXPECT_TRUE(WaitForScreen(eScreenType::Hub));
+    EXPECT_EQ(InventoryDefs::GetCurrencyDataAmount(InventoryDefs::kCurrencyGoldId), 300)
+        << "presenting the reward gives nothing again";
 }
 
 TEST_F(BattleResultsFlow, APlayerAloneIsNeverMvp) {

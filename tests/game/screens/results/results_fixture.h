@@ -41,6 +41,9 @@
 #include "game/screens/results/ScreenBattleResultsUIRewardList.h"
 #include "game/screens/results/ScreenBattleResultsUIUserCell.h"
 #include "game/screens/results/ScreenBattleResultsUIUserList.h"
+#include "game/screens/reward/ScreenReward.h"
+#include "game/screens/reward/ScreenSharedInventoryEntryGridUI.h"
+#include "game/screens/reward/ScreenSharedInventoryEntryUI.h"
 #include "game/setup/GameTypes.h"
 #include "game/ui/ButtonGenericImageAndText.h"
 #include "game/ui/UIStarScoreBar.h"
@@ -65,14 +68,16 @@ protected:
     }
 
     // The shipped arena under a battle of the test's own: stars at 100 and 250 (a gem scores
-    // 100), ending on the last star, with 50 reputation experience for completing it.
-    void Start(int users) {
+    // 100), ending on the last star, with 50 reputation experience for completing it, handed
+    // over by `characterId` when one is named.
+    void Start(int users, const std::string& characterId = "") {
         std::filesystem::remove_all(dir);
         engine::Storage::SetPersistentDataPathOverride(dir.string());
         ASSERT_TRUE(engine::ReadJson(R"({ "id": "ResultsCove", "userCount": 1,
             "arenaArtSceneAssetId": { "asset": "PlunderCoveArt" },
             "arenaContentSceneAssetId": { "asset": "PlunderCoveContent" },
-            "completeRewardInfo": { "inventoryEntryInfos": [
+            "completeRewardInfo": { "characterId": ")" +
+                                         characterId + R"(", "inventoryEntryInfos": [
                 { "$type": "InventoryEntryReputationXpInfo", "xp": 50 } ] },
             "endCondition": ["CollectedAllStars"], "countdownTimer": 0,
             "starScoreRequirements": [100, 250] })",
@@ -122,6 +127,15 @@ protected:
             Frame();
         }
         return nullptr;
+    }
+    // Runs frames until `type` is on top and the controller is idle.
+    bool WaitForScreen(eScreenType type, int maxFrames = 300) {
+        for (int i = 0; i < maxFrames; ++i) {
+            ScreenBase* current = Current<ScreenBase>();
+            if (current && current->screenType() == type && !App::screen()->isBusy()) return true;
+            Frame();
+        }
+        return false;
     }
     void Press(engine::Component* element) {
         auto* rect = element->GetComponent<engine::ui::RectTransform>();
