@@ -1,18 +1,31 @@
 // The hub as a phone shows it, at the phone-like and the reference size and with both
-// landmasses: every building's label (with its lock) lies clear of the top bar and on screen.
-// Drawn offscreen where an EGL device exists; VARNHOLT_TEST_PICTURES=DIR keeps the pictures.
+// landmasses: every building's label (with its lock) lies clear of the top bar and on screen;
+// the reputation ladder and a popup over the hub. Drawn offscreen where an EGL device exists;
+// VARNHOLT_TEST_PICTURES=DIR keeps the pictures.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/system/screen.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "game/savedata/HubSaveData.h"
+#include "game/savedata/InventorySaveData.h"
+#include "game/savedata/SaveDataController.h"
 #include "game/screens/hub/ScreenHub.h"
 #include "game/screens/hub/ScreenHubSelectable.h"
 #include "game/screens/hub/ScreenHubUISelectable.h"
+#include "game/screens/popup/ScreenGenericPopup.h"
+#include "game/screens/reputation/ScreenReputationLevel.h"
+#include "game/screens/reputation/ScreenReputationLevelUIBarSegment.h"
+#include "game/screens/reputation/ScreenReputationLevelUIBarSegmentReward.h"
 #include "game/screens/topbar/PlayerInfoTopBarUI.h"
+#include "game/screens/topbar/PlayerInfoTopBarUIMainButton.h"
+#include "game/screens/topbar/PlayerInfoTopBarUIReputationLevelBar.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 #include "tests/game/screens/meta_screen_fixture.h"
 
 namespace varnholt {
@@ -41,46 +54,65 @@ ScreenBox BoxOf(engine::Component& element) {
     return box;
 }
 
-class HubLayoutPicture : public testing::MetaScreenFixture,
-                         public ::testing::WithParamInterface<HubPicture> {
+// The application drawn offscreen at a size of the case's choosing (where EGL allows).
+class OffscreenMetaFixture : public testing::MetaScreenFixture {
 protected:
+    virtual engine::Vector2 PictureSize() const { return {1280, 720}; }
     void SetUp() override {
+        const int width = static_cast<int>(PictureSize().x);
+        const int height = static_cast<int>(PictureSize().y);
         std::string error;
-        renderer = engine::Renderer::CreateOffscreen(GetParam().width, GetParam().height, &error);
-        if (!renderer) engine::Screen::SetSize(GetParam().width, GetParam().height);
+        renderer = engine::Renderer::CreateOffscreen(width, height, &error);
         if (renderer)
             renderer->canvasPassEvent.Subscribe(
                 [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
+        else
+            engine::Screen::SetSize(width, height);
         MetaScreenFixture::SetUp();
     }
     void TearDown() override {
         MetaScreenFixture::TearDown();
         renderer.reset();
     }
-
-    std::unique_ptr<engine::Renderer> renderer;
-};
-
-TEST_P(HubLayoutPicture, EveryLabelIsClearOfTheTopBarAndOnScreen) {
-    const HubPicture picture = GetParam();
-    App::saveData()->LoadPlayerData();
-    App::saveData()->hub()->SetDressingId(eHubDressingType::Landmass, picture.landmass);
-    App::screen()->QueueActivation(eScreenType::Hub, {}, nullptr, nullptr, nullptr,
-                                   eScreenActivationTransitionType::DeactivateAll);
-    ASSERT_TRUE(WaitForActive(eScreenType::Hub));
-    for (int i = 0; i < 45; ++i) loop->RunFrame();  // the labels have grown in
-    auto* hub = static_cast<ScreenHub*>(App::screen()->GetCurrentScreen());
-    ASSERT_EQ(hub->landmassAssetName(), picture.landmass);
-    ASSERT_NE(hub->playerInfoTopBar(), nullptr);
-    if (renderer) {
+    // Draws the frame and keeps it as NAME.png in VARNHOLT_TEST_PICTURES, when that is set.
+    void Picture(const std::string& name) {
+        if (!renderer) return;
         renderer->Render(*world);
         engine::Image image;
         ASSERT_TRUE(renderer->Capture(image));
         if (const char* dir = std::getenv("VARNHOLT_TEST_PICTURES"))
-            image.SavePng(std::string(dir) + "/hub-" + picture.landmass + "-" +
-                          std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-                          ".png");
+            image.SavePng(std::string(dir) + "/" + name + ".png");
     }
+    ScreenHub* OpenHub(const std::string& landmass, int reputationLevel = 1) {
+        App::saveData()->LoadPlayerData();
+        App::saveData()->hub()->SetDressingId(eHubDressingType::Landmass, landmass);
+        App::saveData()->inventory()->reputationLevel = reputationLevel;
+        App::screen()->QueueActivation(eScreenType::Hub, {}, nullptr, nullptr, nullptr,
+                                       eScreenActivationTransitionType::DeactivateAll);
+        if (!WaitForActive(eScreenType::Hub)) return nullptr;
+        for (int i = 0; i < 45; ++i) loop->RunFrame();  // the labels have grown in
+        return static_cast<ScreenHub*>(App::screen()->GetCurrentScreen());
+    }
+
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+class HubLayoutPicture : public OffscreenMetaFixture,
+                         public ::testing::WithParamInterface<HubPicture> {
+protected:
+    engine::Vector2 PictureSize() const override {
+        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
+};
+
+TEST_P(HubLayoutPicture, EveryLabelIsClearOfTheTopBarAndOnScreen) {
+    const HubPicture picture = GetParam();
+    ScreenHub* hub = OpenHub(picture.landmass);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->landmassAssetName(), picture.landmass);
+    ASSERT_NE(hub->playerInfoTopBar(), nullptr);
+    Picture(std::string("hub-") + picture.landmass + "-" + std::to_string(picture.width) + "x" +
+            std::to_string(picture.height));
 
     const ScreenBox bar = BoxOf(*hub->playerInfoTopBar());
     ASSERT_LT(bar.minY, bar.maxY);
@@ -110,6 +142,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HubLayoutPicture,
                                     std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+using LadderAndPopupPictures = OffscreenMetaFixture;
+
+// The ladder of a player at level 6 with three rewards claimed, and the popup of a building
+// still locked, over the hub.
+TEST_F(LadderAndPopupPictures, TheLadderShowsThePlayersLevelAndTheLockedPopupItsButton) {
+    ScreenHub* hub = OpenHub("LandmassDefault", 6);
+    ASSERT_NE(hub, nullptr);
+    App::saveData()->inventory()->reputationLevelRewardClaimed = {1, 2, 3};
+    Press(hub->playerInfoTopBar()->reputationLevelBar()->button());
+    ASSERT_TRUE(WaitForActive(eScreenType::ReputationLevel));
+    for (int i = 0; i < 30; ++i) loop->RunFrame();
+    auto* ladder = static_cast<ScreenReputationLevel*>(App::screen()->GetCurrentScreen());
+    Picture("reputation-1280x720");
+    // The level reached and the one after it are in view, the reached one to be claimed.
+    const ScreenBox view = BoxOf(*ladder->scrollRect()->viewport());
+    for (int level : {6, 7}) {
+        const ScreenBox segment = BoxOf(*ladder->GetSegment(level)->rectTransform());
+        EXPECT_GE(segment.minX, view.minX - 1) << level;
+        EXPECT_LE(segment.maxX, view.maxX + 1) << level;
+    }
+    EXPECT_TRUE(ladder->GetSegment(6)->reward()->claimButton()->gameObject()->activeInHierarchy());
+
+    Press(ladder->playerInfoTopBar()->mainButton());
+    ASSERT_TRUE(WaitForActive(eScreenType::Hub));
+    for (int i = 0; i < 30; ++i) loop->RunFrame();
+    hub = static_cast<ScreenHub*>(App::screen()->GetCurrentScreen());
+    ScreenHubSelectable* townHall = nullptr;
+    for (const auto& building : hub->selectables())
+        if (building->type() == eWorldPortSelectableType::TownHall) townHall = building.get();
+    ASSERT_NE(townHall, nullptr);
+    Press(townHall->ui()->button());
+    ASSERT_TRUE(WaitForActive(eScreenType::GenericPopup));
+    for (int i = 0; i < 30; ++i) loop->RunFrame();
+    auto* popup = static_cast<ScreenGenericPopup*>(App::screen()->GetCurrentScreen());
+    Picture("popup-1280x720");
+    EXPECT_EQ(popup->titleText()->text(), "Locked");
+    ASSERT_EQ(popup->actionButtons().size(), 1u);
+    const ScreenBox button = BoxOf(*popup->actionButtons().front().get());
+    EXPECT_GT(button.minX, 0);
+    EXPECT_LT(button.maxY, 720);
+}
 
 }  // namespace
 }  // namespace varnholt
