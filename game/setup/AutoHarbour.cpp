@@ -82,6 +82,13 @@ std::optional<AutoGesture> AutoHarbour::NextGesture(ScreenBase* screen, int batt
                                                     bool isBattleWanted) {
     if (battlesPlayed != _battlesPlayed) {
         _battlesPlayed = battlesPlayed;
+        _areErrandsStarted = false;
+    }
+    // The errands start at the hub: a screen passed on the way there is none of theirs.
+    auto* hub = dynamic_cast<ScreenHub*>(screen);
+    if (!_areErrandsStarted) {
+        if (!hub) return std::nullopt;
+        _areErrandsStarted = true;
         _errandIndex = 0;
     }
     while (_errandIndex < _errands.size()) {
@@ -89,7 +96,6 @@ std::optional<AutoGesture> AutoHarbour::NextGesture(ScreenBase* screen, int batt
         if (!step.isDone) return step.gesture;
         ++_errandIndex;
     }
-    auto* hub = dynamic_cast<ScreenHub*>(screen);
     if (!hub || !isBattleWanted) return std::nullopt;
     return AutoTapOn(hub->battleButton(), "the battle button");
 }

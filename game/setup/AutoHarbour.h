@@ -45,7 +45,7 @@ class AutoHarbour {
 public:
     // Work done at the hub after a battle and before the next (and before the first). It is
     // asked with the screen on top (the hub, or a screen it led to) that takes input; the
-    // errands run one after another, each until it answers Done, once per hub visit.
+    // errands run one after another, each until it answers Done, once after each battle.
     using Errand = std::function<AutoStep(ScreenBase* screen)>;
 
     AutoHarbour();
@@ -57,8 +57,8 @@ public:
     // again when it grows; with `isBattleWanted`, once they are done, the battle button.
     std::optional<AutoGesture> NextGesture(ScreenBase* screen, int battlesPlayed,
                                            bool isBattleWanted);
-    // Every errand is done since the last battle.
-    bool areErrandsDone() const { return _errandIndex >= _errands.size(); }
+    // Every errand is done since the last battle (they start once the hub is reached).
+    bool areErrandsDone() const { return _areErrandsStarted && _errandIndex >= _errands.size(); }
     int claims() const { return _claims; }
 
 private:
@@ -67,6 +67,7 @@ private:
 
     std::vector<Errand> _errands;
     size_t _errandIndex = 0;
+    bool _areErrandsStarted = false;
     int _battlesPlayed = -1;
     int _claims = 0;
     // The claim pressed last, until it is recorded.

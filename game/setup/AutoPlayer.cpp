@@ -81,8 +81,10 @@ bool AutoPlayer::PressButtonOf(ScreenBase* screen) {
         interactable = button && results->continueButton()->IsInteractable();
         what = "Continue";
     } else if (auto* reward = dynamic_cast<ScreenReward*>(screen)) {
+        // Once it has grown in, as a person would wait for it.
         button = reward->continueButton();
-        interactable = button && reward->continueButton()->IsInteractable();
+        interactable = button && reward->continueButton()->IsInteractable() &&
+                       button->transform().localScale().x >= 0.99f;
         what = "Continue on the reward screen";
     }
     engine::Vector2 pixel;

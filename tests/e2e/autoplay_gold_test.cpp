@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/assets/catalogue.h"
-#include "engine/system/storage.h"
 #include "game/app/AssetKinds.h"
 #include "game/defs/DefinitionTypes.h"
 #include "game/defs/InventoryDefs.h"
@@ -31,7 +30,7 @@ namespace {
 
 const std::filesystem::path kWork = VARNHOLT_E2E_WORK_DIR;
 
-struct Run {
+struct RunResult {
     int exitCode = -1;
     std::string out, err;
 };
@@ -43,13 +42,13 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-Run Play(const std::string& name, int battles, int seed) {
+RunResult Play(const std::string& name, int battles, int seed) {
     const std::filesystem::path out = kWork / (name + ".out"), err = kWork / (name + ".err");
     const std::string command =
         std::string(VARNHOLT_EXECUTABLE) + " --headless --autoplay --battles " +
         std::to_string(battles) + " --seed " + std::to_string(seed) + " --data-dir " +
         (kWork / "data").string() + " >" + out.string() + " 2>" + err.string();
-    Run run;
+    RunResult run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadFile(out);
@@ -88,7 +87,7 @@ protected:
     void SetUp() override {
         std::filesystem::remove_all(kWork);
         std::filesystem::create_directories(kWork);
-        engine::Storage::SetPersistentDataPathOverride((kWork / "data").string());
+        SaveData::SetStoragePath((kWork / "data").string());
     }
 
     static int SavedGold() {
@@ -133,7 +132,7 @@ TEST_F(AutoplayGold, ThreePooledBattlesFromAFinishedOnboardingAddUp) {
     const int onboardingCount = static_cast<int>(onboarding.size());
 
     // The onboarding, played from a fresh folder as a new player plays it.
-    Run first = Play("onboarding", onboardingCount, 13);
+    RunResult first = Play("onboarding", onboardingCount, 13);
     ASSERT_EQ(first.exitCode, 0) << first.err.substr(
         first.err.size() > 2000 ? first.err.size() - 2000 : 0);
     EXPECT_EQ(first.err.find("error:"), std::string::npos) << first.err;
@@ -141,6 +140,7 @@ TEST_F(AutoplayGold, ThreePooledBattlesFromAFinishedOnboardingAddUp) {
     ASSERT_EQ(static_cast<int>(played.size()), onboardingCount) << first.out;
     for (int i = 0; i < onboardingCount; ++i)
         EXPECT_EQ(played[i].what, onboarding[i]->id()) << "the onboarding runs in its order";
+    EXPECT_FALSE(Lines(first.out, kClaimLine).empty()) << "rewards wait after the first battle";
     const int goldBefore = SavedGold();
     ASSERT_GE(goldBefore, 0);
     int firstSum = CheckedClaimGold(first.out);
@@ -148,7 +148,7 @@ TEST_F(AutoplayGold, ThreePooledBattlesFromAFinishedOnboardingAddUp) {
     EXPECT_EQ(goldBefore, firstSum) << "a new player starts without gold\n" << first.out;
 
     // Three pooled battles through the hub and the room.
-    Run second = Play("pooled", 3, 29);
+    RunResult second = Play("pooled", 3, 29);
     ASSERT_EQ(second.exitCode, 0) << second.err.substr(
         second.err.size() > 2000 ? second.err.size() - 2000 : 0);
     EXPECT_EQ(second.err.find("error:"), std::string::npos) << second.err;

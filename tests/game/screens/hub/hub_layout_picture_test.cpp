@@ -1,5 +1,6 @@
 // The hub as a phone shows it, at the phone-like and the reference size and with both
-// landmasses: every building's label (with its lock) lies clear of the top bar and on screen;
+// landmasses: every building's label (with its lock) lies clear of the top bar and on screen,
+// and no label covers another;
 // the reputation ladder and a popup over the hub. Drawn offscreen where an EGL device exists;
 // VARNHOLT_TEST_PICTURES=DIR keeps the pictures.
 #include <algorithm>
@@ -40,10 +41,14 @@ struct ScreenBox {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
 };
 
-// The screen pixels covered by the element and everything shown below it.
-ScreenBox BoxOf(engine::Component& element) {
+// The screen pixels covered by the element, and with `withChildren` everything shown below it.
+ScreenBox BoxOf(engine::Component& element, bool withChildren = false) {
     ScreenBox box;
-    for (auto* rect : element.gameObject()->GetComponentsInChildren<engine::ui::RectTransform>()) {
+    std::vector<engine::ui::RectTransform*> rects =
+        element.gameObject()->GetComponentsInChildren<engine::ui::RectTransform>();
+    if (!withChildren) rects = {element.GetComponent<engine::ui::RectTransform>()};
+    for (auto* rect : rects) {
+        if (!rect) continue;
         if (!rect->canvas() || rect->rect().width <= 0 || rect->rect().height <= 0) continue;
         for (engine::Vector2 corner : {rect->rect().min(), rect->rect().max()}) {
             engine::Vector2 p = rect->canvas()->CanvasToScreen(rect->LocalToCanvas(corner));
@@ -119,7 +124,7 @@ TEST_P(HubLayoutPicture, EveryLabelIsClearOfTheTopBarAndOnScreen) {
     ASSERT_FALSE(hub->selectables().empty());
     for (const auto& building : hub->selectables()) {
         ASSERT_TRUE(building && building->ui());
-        const ScreenBox label = BoxOf(*building->ui());
+        const ScreenBox label = BoxOf(*building->ui(), true);
         const std::string what = std::string(picture.landmass) + " label of building type " +
                                  std::to_string(static_cast<int>(building->type()));
         EXPECT_TRUE(label.maxY <= bar.minY || label.minY >= bar.maxY)
@@ -130,6 +135,17 @@ TEST_P(HubLayoutPicture, EveryLabelIsClearOfTheTopBarAndOnScreen) {
         EXPECT_GE(label.minY, 0) << what;
         EXPECT_LE(label.maxY, picture.height) << what;
     }
+    // No name covers another.
+    const auto& buildings = hub->selectables();
+    for (size_t i = 0; i < buildings.size(); ++i)
+        for (size_t j = i + 1; j < buildings.size(); ++j) {
+            const ScreenBox a = BoxOf(*buildings[i]->ui()), b = BoxOf(*buildings[j]->ui());
+            EXPECT_TRUE(a.maxX <= b.minX || b.maxX <= a.minX || a.maxY <= b.minY ||
+                        b.maxY <= a.minY)
+                << picture.landmass << ": the labels of building types "
+                << static_cast<int>(buildings[i]->type()) << " and "
+                << static_cast<int>(buildings[j]->type()) << " overlap";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HubLayoutPicture,
