@@ -10,9 +10,11 @@
 // are integrated here before each step, so the drag model is the one rigidbody.h describes.
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 
@@ -97,10 +99,20 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// The layers that meet any of `layers` (a broadphase proxy's mask).
+int LayersMeeting(const uint32_t* masks, uint32_t layers) {
+    uint32_t meets = 0;
+    for (; layers; layers &= layers - 1) meets |= masks[std::countr_zero(layers)];
+    return static_cast<int>(meets);
+}
+
 // Contacts closer than this start touching; touching ones end beyond the second distance, so
 // resting contacts do not flicker.
 constexpr float kEnterDistance = 1e-3f;
 constexpr float kStayDistance = 0.02f;
+
+// See the PhysicsWorld constructor.
+constexpr float kBoundsPrediction = 0.25f;
 }  // namespace
 }  // namespace physics_detail
 
@@ -112,16 +124,56 @@ using namespace physics_detail;
 // [SECTION] Broadphase filter
 
 struct PhysicsWorld::Impl {
+    // Every broadphase proxy carries its layers as its group and the layers they meet as its
+    // mask (the matrix is symmetric, so one side's test decides), which turns most overlapping
+    // bounds away before a pointer is followed.
     struct Filter : btOverlapFilterCallback {
-        const PhysicsWorld* owner = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
             auto* t0 = static_cast<const Tag*>(
                 static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
             auto* t1 = static_cast<const Tag*>(
                 static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
             if (!t0 || !t1) return false;
-            return owner->_impl->Candidates(*owner, *t0, *t1);
+            return Candidates(*t0, *t1);
         }
+    };
+
+    // Bullet refreshes the bounds of every awake object in each step. Standalone colliders
+    // (static ones and triggers) are placed, and their bounds refreshed, by Prepare only when
+    // their transforms move, so they are left asleep for Bullet; pairs are looked at whether
+    // their objects sleep or not (no body here ever sleeps).
+    //
+    // A trigger only asks whether it overlaps, and a sphere against a box answers that exactly
+    // at a fraction of the general convex search that Bullet gives the pair otherwise (sensing
+    // spheres around hulls are most of a battle's pairs). Solid pairs keep Bullet's choice.
+    struct Dispatcher : btCollisionDispatcher {
+        explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+            boxSphere.m_swapped = true;
+        }
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            return a->checkCollideWith(b) && b->checkCollideWith(a);
+        }
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a,
+                                            const btCollisionObjectWrapper* b,
+                                            btPersistentManifold* shared,
+                                            ebtDispatcherQueryType type) override {
+            btCollisionAlgorithmCreateFunc* create = nullptr;
+            if (type == BT_CONTACT_POINT_ALGORITHMS &&
+                !(a->getCollisionObject()->hasContactResponse() &&
+                  b->getCollisionObject()->hasContactResponse())) {
+                int sa = a->getCollisionShape()->getShapeType();
+                int sb = b->getCollisionShape()->getShapeType();
+                if (sa == SPHERE_SHAPE_PROXYTYPE && sb == BOX_SHAPE_PROXYTYPE) create = &sphereBox;
+                if (sa == BOX_SHAPE_PROXYTYPE && sb == SPHERE_SHAPE_PROXYTYPE) create = &boxSphere;
+            }
+            if (!create) return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+            btCollisionAlgorithmConstructionInfo info;
+            info.m_dispatcher1 = this;
+            info.m_manifold = shared;
+            return create->CreateCollisionAlgorithm(info, a, b);
+        }
+        btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     };
 
     struct DebugDrawer : btIDebugDraw {
@@ -139,7 +191,7 @@ struct PhysicsWorld::Impl {
     };
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -158,22 +210,15 @@ struct PhysicsWorld::Impl {
     }
     static bool IsTrigger(const Tag& t) { return t.collider && t.collider->trigger; }
     static bool IsSimulated(const Tag& t) { return t.body && !t.body->kinematic; }
-    static uint32_t LayerBits(const Tag& t) {
-        return t.body ? t.body->layerBits : (t.collider ? 1u << t.collider->layer : 0u);
-    }
-
-    bool Candidates(const PhysicsWorld& w, const Tag& a, const Tag& b) const {
+    // Layers meet as the proxies' groups and masks say (see Filter); beyond that a pair needs a
+    // body on one side, two different bodies, and contact response on one side unless a
+    // trigger is in it.
+    static bool Candidates(const Tag& a, const Tag& b) {
         BodyRecord* ba = BodyOf(a);
         BodyRecord* bb = BodyOf(b);
         if (!ba && !bb) return false;
         if (ba == bb) return false;
-        // A body without solid colliders has nothing to touch with (its triggers do that).
-        if ((a.body && a.body->solids.empty()) || (b.body && b.body->solids.empty())) return false;
-        if (!IsTrigger(a) && !IsTrigger(b) && !IsSimulated(a) && !IsSimulated(b)) return false;
-        uint32_t la = LayerBits(a), lb = LayerBits(b);
-        for (int i = 0; i < PhysicsLayers::kCount; ++i)
-            if ((la >> i & 1u) && (w._collisionMasks[i] & lb)) return true;
-        return false;
+        return IsTrigger(a) || IsTrigger(b) || IsSimulated(a) || IsSimulated(b);
     }
 
     // The collider a contact belongs to: a compound child of a body, or a standalone object.
@@ -198,10 +243,13 @@ PhysicsWorld* PhysicsWorld::current() { return s_current; }
 
 PhysicsWorld::PhysicsWorld(World& world) : _world(world), _impl(std::make_unique<Impl>()) {
     for (auto& mask : _collisionMasks) mask = PhysicsLayers::kAllLayers;
-    _impl->filter.owner = this;
     _impl->dynamics.setGravity(btVector3(0, 0, 0));
     _impl->dynamics.getPairCache()->setOverlapFilterCallback(&_impl->filter);
     _impl->dynamics.setForceUpdateAllAabbs(false);
+    // Moving bounds are padded ahead of their motion by a share of their size, so the wide
+    // volumes that follow a ship (its sight, its guns' range, the compass) are not re-inserted
+    // into the tree, and paired afresh against everything they cover, in every step.
+    _impl->broadphase.setVelocityPrediction(kBoundsPrediction);
     s_current = this;
     _step = {world.physicsStepEvent, [this](float dt) { Step(dt); }};
     for (Rigidbody* rb : world.FindObjectsOfType<Rigidbody>())
@@ -468,17 +516,18 @@ void PhysicsWorld::Prepare() {
             c.object = std::make_unique<btCollisionObject>();
             c.object->setCollisionShape(c.shape.get());
             c.object->setUserPointer(&c.tag);
-            if (c.trigger) {
+            if (c.trigger)
                 c.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
-                c.object->setActivationState(DISABLE_DEACTIVATION);
-            } else {
+            else
                 c.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-            }
             c.lastPose = ShapePose(c);
             c.object->setWorldTransform(c.lastPose);
             c.placed = true;
-            dyn.addCollisionObject(c.object.get());
+            const uint32_t group = 1u << c.layer;
+            dyn.addCollisionObject(c.object.get(), static_cast<int>(group),
+                                   LayersMeeting(_collisionMasks, group));
+            c.object->forceActivationState(ISLAND_SLEEPING);  // see Impl::Dispatcher
             c.inWorld = true;
         }
         for (auto& bp : impl.bodies) {
@@ -527,13 +576,14 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
     btTransform bodyPose = Pose(t.position(), t.rotation());
     btTransform inverse = bodyPose.inverse();
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
-    b.layerBits = 0;
+    uint32_t solidLayers = 0;  // what the body's own proxy holds: its triggers have their own
     for (size_t i = 0; i < b.solids.size(); ++i) {
         ColliderRecord* c = b.solids[i];
         c->childIndex = static_cast<int>(i);
         b.compound->addChildShape(inverse * ShapePose(*c), c->shape.get());
-        b.layerBits |= 1u << c->layer;
+        solidLayers |= 1u << c->layer;
     }
+    b.layerBits = solidLayers;
     for (ColliderRecord* c : b.triggers) b.layerBits |= 1u << c->layer;
     btCollisionShape* shape =
         b.solids.empty() ? static_cast<btCollisionShape*>(&_impl->emptyShape) : b.compound.get();
@@ -566,7 +616,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
     b.lastPosition = t.position();
     b.lastRotation = t.rotation();
     b.teleport = false;
-    dyn.addRigidBody(b.body.get());
+    dyn.addRigidBody(b.body.get(), static_cast<int>(solidLayers),
+                     LayersMeeting(_collisionMasks, solidLayers));
     b.body->setGravity(btVector3(0, 0, 0));
     b.inWorld = true;
 }

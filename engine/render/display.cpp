@@ -48,7 +48,7 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
     g_current = display.get();
     display->_world = &world;
     display->_options = options;
-    if (!options.screenshotPath.empty()) {
+    if (!options.screenshotPath.empty() || options.offscreen) {
         std::string error;
         display->_renderer = Renderer::CreateOffscreen(options.width, options.height, &error);
         if (display->_renderer) {
@@ -102,7 +102,7 @@ Display::~Display() {
 }
 
 FrameLoop::Clock Display::clock() const {
-    bool simulated = _options.headless || !_options.screenshotPath.empty();
+    bool simulated = _options.headless || _options.offscreen || !_options.screenshotPath.empty();
     return simulated ? FrameLoop::Clock::Simulated : FrameLoop::Clock::Real;
 }
 

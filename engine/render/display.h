@@ -20,6 +20,7 @@ struct DisplayOptions {
     std::string screenshotPath;  // render offscreen and write the last frame here
     int width = 1280, height = 720;
     std::string title = "Varnholt";
+    bool offscreen = false;  // render offscreen with no picture to write (benchmarks)
 };
 
 class Display {

@@ -97,6 +97,10 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : AllTopFirst()) c->UpdateLayout();
 }
 
+void Canvas::UpdateAllPlacements() {
+    for (Canvas* c : AllTopFirst()) c->UpdatePlacements();
+}
+
 void Canvas::BuildAllDrawLists(CanvasDrawList& out) {
     std::vector<Canvas*> canvases = AllTopFirst();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -118,12 +122,17 @@ CanvasClipRect Canvas::PixelBounds(const RectTransform& rt, const Rect& r) const
             static_cast<int>(std::lround(y1)) - iy0};
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::UpdateLayout() { LayOut(true); }
+void Canvas::UpdatePlacements() { LayOut(false); }
+
+void Canvas::LayOut(bool collect) {
     RectTransform* root = rectTransform();
     if (!root) return;
     Transform& t = gameObject()->transform();
     root->SetRootRect(size());
-    _items.clear();
+    _collecting = collect;
+    _itemsCurrent = collect;
+    _items.clear();  // nothing may hold on to graphics gone since
     Rect rootRect = root->rect();
     float alpha = 1;
     bool blocks = true;
@@ -135,7 +144,7 @@ void Canvas::UpdateLayout() {
         blocks = blocks && g->blocksRaycasts();
     }
     CanvasClipRect none;
-    if (Graphic* g = GetComponent<Graphic>(); g && g->enabled())
+    if (Graphic* g = GetComponent<Graphic>(); collect && g && g->enabled())
         _items.push_back({g, alpha, g->raycastTarget() && blocks, false, none});
     for (Transform* child : t.children()) Visit(*child, rootRect, alpha, blocks, false, none);
 }
@@ -189,7 +198,7 @@ void Canvas::Visit(Transform& t, const Rect& parentRect, float alpha, bool block
             blocks = blocks && g->blocksRaycasts();
         }
     }
-    if (rt) {
+    if (rt && _collecting) {
         if (masks) {
             CanvasClipRect bounds = PixelBounds(*rt, rect);
             clip = clipped ? Intersect(clip, bounds) : bounds;
@@ -214,7 +223,8 @@ void Canvas::BuildDrawList(CanvasDrawList& out) const {
     }
 }
 
-GameObject* Canvas::Raycast(Vector2 pixel) const {
+GameObject* Canvas::Raycast(Vector2 pixel) {
+    if (!_itemsCurrent) UpdateLayout();
     for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
         if (!it->catchesTouches) continue;
         if (it->clipped && !InClip(it->clip, pixel)) continue;

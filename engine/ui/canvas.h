@@ -5,11 +5,13 @@
 // Canvas units have y up, with the origin at the canvas root's pivot (its centre). Screen pixels
 // have the origin top-left with y down, as in the CanvasDrawList.
 //
-// Each frame the canvas lays its tree out (parents first; layout groups place their children),
-// collects its graphics in drawing order (a child draws over its parent, later siblings over
-// earlier ones) with the alpha of the canvas groups above them and the clip of any RectMask2D.
-// Pointer hits walk the same list backwards. The renderer asks for the triangles of every
-// canvas with BuildAllDrawLists after all LateUpdates (labels that follow 3D points move then).
+// Each frame the canvas lays its tree out (parents first; layout groups place their children).
+// Its graphics in drawing order (a child draws over its parent, later siblings over earlier
+// ones) with the alpha of the canvas groups above them and the clip of any RectMask2D are
+// collected only for a reader: pointer hits walk that list backwards, and the renderer asks for
+// the triangles of every canvas with BuildAllDrawLists after all LateUpdates (labels that follow
+// 3D points move then). A frame with no press to route and no renderer drawing (headless) lays
+// the canvases out and collects nothing.
 #pragma once
 
 #include <memory>
@@ -71,15 +73,19 @@ public:
 
     // Lays the tree out and collects the drawing order (pointer routing uses it too).
     void UpdateLayout();
+    // Lays the tree out only; the next Raycast collects the drawing order afresh.
+    void UpdatePlacements();
     // Appends this canvas's triangles to `out` (as of the last UpdateLayout).
     void BuildDrawList(CanvasDrawList& out) const;
 
     // The top-most object whose graphic catches touches at `pixel`, or nullptr.
-    GameObject* Raycast(Vector2 pixel) const;
+    GameObject* Raycast(Vector2 pixel);
 
     // Enabled canvases, top-most (highest sorting order, then latest) first.
     static std::vector<Canvas*> AllTopFirst();
     static void ForceUpdateCanvases();
+    // UpdatePlacements of every canvas.
+    static void UpdateAllPlacements();
     // Lays out every canvas and appends their triangles, bottom-most canvas first: the
     // renderer's one call per frame.
     static void BuildAllDrawLists(CanvasDrawList& out);
@@ -91,6 +97,7 @@ public:
         bool clipped = false;
         CanvasClipRect clip;
     };
+    // As of the last UpdateLayout (empty after UpdatePlacements).
     const std::vector<DrawItem>& drawItems() const { return _items; }
 
 protected:
@@ -99,6 +106,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void LayOut(bool collect);
     void Visit(Transform& t, const Rect& parentRect, float alpha, bool blocks, bool clipped,
                CanvasClipRect clip);
     CanvasClipRect PixelBounds(const RectTransform& rt, const Rect& r) const;
@@ -109,6 +117,8 @@ private:
     WorldCamera _camera;
     bool _hasCamera = false;
     std::vector<DrawItem> _items;
+    bool _collecting = false;
+    bool _itemsCurrent = false;  // collected by the last lay-out
     uint64_t _order = 0;
 };
 

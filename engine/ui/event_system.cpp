@@ -133,6 +133,11 @@ GameObject* EventSystem::RaycastAll(Vector2 pixel, Canvas** canvasOut) {
 }
 
 void EventSystem::Process() {
+    // Only a sample to route reads the drawing order.
+    if (g_queue.empty()) {
+        Canvas::UpdateAllPlacements();
+        return;
+    }
     Canvas::ForceUpdateCanvases();
     while (!g_queue.empty()) {
         Sample s = g_queue.front();

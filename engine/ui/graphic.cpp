@@ -65,6 +65,10 @@ uint32_t UiMeshSink::Vertex(Vector2 local, Vector2 uv, Color color) {
 
 void UiMeshSink::Triangle(uint32_t a, uint32_t b, uint32_t c) {
     EnsureCommand();
+    // Blending a triangle that is wholly transparent changes no pixel, yet a full-screen one
+    // (a fade's resting image) costs a software renderer as much as the sea.
+    const std::vector<CanvasVertex>& v = _out.vertices;
+    if ((v[a].a | v[b].a | v[c].a) == 0) return;
     _out.indices.insert(_out.indices.end(), {a, b, c});
     _out.commands.back().indexCount += 3;
 }

@@ -1,14 +1,40 @@
-// Frame cost of the demo sea scene, offscreen (Mesa's software renderer on these machines).
+// Frame cost of drawing offscreen (Mesa's software renderer on these machines): the demo sea
+// scene, and a battle in the middle of a fight with its HUD and effects.
+//
+// Mesa's llvmpipe rasterises on as many threads as the machine has cores unless
+// LP_NUM_THREADS says otherwise; the phone-sized goal of the battle frame is set for two
+// (`LP_NUM_THREADS=2 varnholt_bench --benchmark_filter=BM_RenderBattleFrame`). The
+// "renderThreads" counter tells what a run used.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/system/content_root.h"
 #include "game/demo/DemoScene.h"
+#include "game/world/items/ScreenWorldItemController.h"
+#include "game/world/units/ScreenWorldUnitController.h"
+#include "tests/bench/bench_battle.h"
 
 namespace {
+
+double RenderThreads() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return threads ? std::atof(threads) : std::thread::hardware_concurrency();
+}
+
+void ReportFrame(benchmark::State& state, engine::Renderer& renderer) {
+    state.counters["particles"] = renderer.stats().particles;
+    state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
+    state.counters["cores"] = std::thread::hardware_concurrency();
+    state.counters["renderThreads"] = RenderThreads();
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetLabel(renderer.deviceName());
+}
 
 void BM_RenderDemoFrame(benchmark::State& state) {
     std::string error;
@@ -33,12 +59,51 @@ void BM_RenderDemoFrame(benchmark::State& state) {
         renderer->Render(world);
         renderer->Finish();
     }
-    state.counters["particles"] = renderer->stats().particles;
-    state.counters["drawCalls"] = renderer->stats().drawCalls;
-    state.counters["triangles"] = renderer->stats().triangles;
-    state.counters["cores"] = std::thread::hardware_concurrency();
-    state.SetLabel(renderer->deviceName());
+    ReportFrame(state, *renderer);
 }
 BENCHMARK(BM_RenderDemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Forty seconds into the first arena with six captains, the player sailing into the fight as
+// `--autoplay` sails it: ships under fire, wakes and splashes, treasure afloat, the whole HUD.
+// A frame is the game's whole frame (simulation, drawing, the GPU finishing it).
+constexpr int kWarmUpFrames = 1200;
+constexpr int kMeasuredFrames = 300;
+
+void BM_RenderBattleFrame(benchmark::State& state) {
+    auto battle = bench::StartBattle(state,
+                                     {.battleId = "PlunderCove",
+                                      .users = 6,
+                                      .seed = 5,
+                                      .autoplay = true,
+                                      .offscreen = true,
+                                      .width = 1280,
+                                      .height = 720},
+                                     kWarmUpFrames);
+    if (!battle) return;
+    engine::Renderer& renderer = battle->renderer();
+    if (renderer.isNull()) {
+        state.SkipWithError("no EGL device");
+        return;
+    }
+    renderer.Finish();
+    for (auto _ : state) {
+        battle->loop().RunFrame();
+        renderer.Finish();
+    }
+    varnholt::ScreenWorldPlunder* screen = battle->screen();
+    if (!screen || screen->worldStatus() != varnholt::eScreenWorldStatus::Playing) {
+        state.SkipWithError("the battle ended while it was measured");
+        return;
+    }
+    ReportFrame(state, renderer);
+    varnholt::ScreenWorldUnitController* units = screen->unitController();
+    state.counters["ships"] =
+        static_cast<double>(units->userUnits().size()) + units->npcUnitCount();
+    state.counters["itemsAfloat"] = screen->itemController()->itemCount();
+}
+BENCHMARK(BM_RenderBattleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
 
 }  // namespace

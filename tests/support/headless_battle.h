@@ -1,8 +1,9 @@
 // A battle started as `varnholt --headless --battle ID --users N [--autoplay] --seed S` starts
 // it: the same start-up wiring, root scene, loading chain and frame loop on the simulated clock,
-// with physics, the silent sound backend and the null renderer. Its save files go to a folder
-// of its own, removed afterwards. Whatever the arena and the templates hold (HUD, weapons,
-// effects) comes along, since it all comes from the content and the registered types.
+// with physics, the silent sound backend and the null renderer (or, asked for, the real renderer
+// drawing offscreen every frame). Its save files go to a folder of its own, removed afterwards.
+// Whatever the arena and the templates hold (HUD, weapons, effects) comes along, since it all comes
+// from the content and the registered types.
 #pragma once
 
 #include <unistd.h>
@@ -43,6 +44,10 @@ public:
         int users = 6;
         uint64_t seed = 5;
         bool autoplay = false;
+        // Draws every frame offscreen at this size, as `--screenshot` does; the null renderer
+        // stands in when the machine has no EGL device.
+        bool offscreen = false;
+        int width = 1280, height = 720;
     };
 
     explicit HeadlessBattle(const Options& options) {
@@ -54,7 +59,12 @@ public:
         _world = std::make_unique<engine::World>();
         engine::InputSystem::AttachTo(*_world);
         engine::AttachPointerInput();
-        _display = engine::Display::Create(*_world, {true, "", 1280, 720, "Varnholt"});
+        engine::DisplayOptions display;
+        display.headless = !options.offscreen;
+        display.offscreen = options.offscreen;
+        display.width = options.width;
+        display.height = options.height;
+        _display = engine::Display::Create(*_world, display);
         _physics = std::make_unique<engine::PhysicsWorld>(*_world);
         _display->renderer().canvasPassEvent.Subscribe(
             [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
@@ -73,6 +83,7 @@ public:
     bool rootLoaded() const { return _root.valid(); }
     engine::World& world() { return *_world; }
     engine::FrameLoop& loop() { return *_loop; }
+    engine::Renderer& renderer() { return _display->renderer(); }
     varnholt::AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
 
     // The battle on screen, or null.

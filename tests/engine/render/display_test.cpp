@@ -48,6 +48,33 @@ TEST(Display, ScreenshotRunWritesTheLastFrameAtTheAskedSize) {
     EXPECT_TRUE(image.GetPixel(48, 27) == engine::Color::FromBytes(10, 200, 30));
 }
 
+TEST(Display, OffscreenWithoutAPictureDrawsEveryFrameAndWritesNothing) {
+    std::string error;
+    if (!engine::CreateOffscreenGpuContext(&error))
+        GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
+    engine::World world;
+    engine::DisplayOptions options;
+    options.offscreen = true;
+    options.width = 64;
+    options.height = 36;
+    auto display = engine::Display::Create(world, options);
+    EXPECT_FALSE(display->headless());
+    EXPECT_FALSE(display->renderer().isNull());
+    EXPECT_EQ(display->clock(), engine::FrameLoop::Clock::Simulated);
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    for (engine::Color colour :
+         {engine::Color::FromBytes(200, 10, 30), engine::Color::FromBytes(10, 30, 200)}) {
+        camera->SetBackgroundColor(colour);
+        world.Step(1.0f / 30.0f);
+        engine::Image image;
+        ASSERT_TRUE(display->renderer().Capture(image));
+        EXPECT_EQ(image.width(), 64);
+        EXPECT_TRUE(image.GetPixel(32, 18) == colour);
+    }
+    EXPECT_TRUE(display->Finish());
+}
+
 TEST(Display, HeadlessUsesTheNullRendererAndAFixedClock) {
     engine::World world;
     engine::DisplayOptions options;

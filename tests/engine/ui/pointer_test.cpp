@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/canvas_draw_list.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -184,6 +185,35 @@ TEST(PointerRouting, HitsFollowRotationAndScale) {
     EXPECT_EQ(bar->clicks, 1);
     ui.Tap(ui.Pixel({0, 90}));
     EXPECT_EQ(bar->clicks, 2);
+}
+
+// Frames with nothing to route lay the canvas out and collect no drawing order; whatever reads
+// one (a press, a raycast, the renderer's draw list) gets it fresh, graphics switched on since
+// the last collection included.
+TEST(PointerRouting, TheDrawingOrderIsCollectedOnlyWhenSomethingReadsIt) {
+    PointerWorld ui;
+    Clickable* under = ui.AddButton("under", ui.root(), {0, 0}, {200, 200});
+    RectTransform* underRect = under->button->GetComponent<RectTransform>();
+    ui.world.Step(1 / 60.0f);
+    underRect->SetAnchoredPosition({300, 0});
+    ui.world.Step(1 / 60.0f);
+    EXPECT_TRUE(ui.canvas->drawItems().empty());
+    EXPECT_FLOAT_EQ(under->button->transform().localPosition().x, 300);  // placed all the same
+
+    Clickable* over = ui.AddButton("over", ui.root(), {300, 0}, {200, 200});
+    ui.world.Step(1 / 60.0f);
+    EXPECT_EQ(EventSystem::RaycastAll(ui.Pixel({300, 0})), over->button->gameObject());
+    EXPECT_EQ(ui.canvas->drawItems().size(), 2u);
+
+    ui.world.Step(1 / 60.0f);
+    CanvasDrawList list;
+    Canvas::BuildAllDrawLists(list);
+    EXPECT_EQ(list.indices.size(), 12u);  // two quads
+
+    ui.world.Step(1 / 60.0f);
+    ui.Tap(ui.Pixel({300, 0}));
+    EXPECT_EQ(over->clicks, 1);
+    EXPECT_EQ(under->clicks, 0);
 }
 
 }  // namespace

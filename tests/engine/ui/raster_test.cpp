@@ -109,4 +109,29 @@ TEST(CanvasRaster, NineSliceKeepsItsCorners) {
     ExpectPixel(out, 100, 12, Color(0, 0, 1, 1));  // top edge
 }
 
+// A graphic that cannot change a pixel (a fade's transparent resting image, text faded out)
+// adds no triangles, plain or sliced, while the faintest visible one is drawn.
+TEST(CanvasRaster, WhollyTransparentGraphicsAddNoTriangles) {
+    struct Case {
+        float alpha;
+        ImageType type;
+        size_t indices;
+    } cases[] = {
+        {0.0f, ImageType::Simple, 0},  {0.001f, ImageType::Simple, 0},  // rounds to nothing in the
+                                                                        // vertex colour
+        {0.01f, ImageType::Simple, 6}, {0.0f, ImageType::Filled, 0},   {0.5f, ImageType::Filled, 6},
+    };
+    for (const Case& c : cases) {
+        RasterWorld ui;
+        ui::Image* box = ui.Box("box", ui.root(), {0, 0}, {200, 100}, Color(1, 1, 1, c.alpha));
+        box->SetType(c.type);
+        ui.canvas->UpdateLayout();
+        CanvasDrawList list;
+        ui.canvas->BuildDrawList(list);
+        EXPECT_EQ(list.indices.size(), c.indices) << c.alpha;
+        engine::Image img = ui.Render(Color(0.2f, 0.4f, 0.6f, 1));
+        ExpectPixel(img, 100, 50, Color::Lerp(Color(0.2f, 0.4f, 0.6f, 1), Color::white(), c.alpha));
+    }
+}
+
 }  // namespace
