@@ -16,6 +16,14 @@
 
 namespace {
 
+// The world's one camera, clearing the picture to a solid colour.
+engine::Camera* SolidColourCamera(engine::World& world, engine::Color colour) {
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(colour);
+    return camera;
+}
+
 TEST(Display, ScreenshotRunWritesTheLastFrameAtTheAskedSize) {
     std::string error;
     if (!engine::CreateOffscreenGpuContext(&error))
@@ -30,9 +38,7 @@ TEST(Display, ScreenshotRunWritesTheLastFrameAtTheAskedSize) {
     auto display = engine::Display::Create(world, options);
     EXPECT_FALSE(display->headless());
     EXPECT_EQ(display->clock(), engine::FrameLoop::Clock::Simulated);
-    auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color::FromBytes(10, 200, 30));
+    SolidColourCamera(world, engine::Color::FromBytes(10, 200, 30));
     display->SetRenderResolution(64, 36);
     display->SetRenderResolution(0, 0);  // back to the asked size: no window to follow
     display->SetRenderResolution(96, 54);
@@ -53,16 +59,11 @@ TEST(Display, OffscreenWithoutAPictureDrawsEveryFrameAndWritesNothing) {
     if (!engine::CreateOffscreenGpuContext(&error))
         GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
     engine::World world;
-    engine::DisplayOptions options;
-    options.offscreen = true;
-    options.width = 64;
-    options.height = 36;
+    engine::DisplayOptions options{.width = 64, .height = 36, .offscreen = true};
     auto display = engine::Display::Create(world, options);
-    EXPECT_FALSE(display->headless());
-    EXPECT_FALSE(display->renderer().isNull());
+    EXPECT_FALSE(display->headless() || display->renderer().isNull());
     EXPECT_EQ(display->clock(), engine::FrameLoop::Clock::Simulated);
-    auto* camera = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    engine::Camera* camera = SolidColourCamera(world, engine::Color::black());
     for (engine::Color colour :
          {engine::Color::FromBytes(200, 10, 30), engine::Color::FromBytes(10, 30, 200)}) {
         camera->SetBackgroundColor(colour);
