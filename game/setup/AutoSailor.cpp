@@ -20,8 +20,12 @@ namespace {
 constexpr float kCornerReach = 3;
 // Treasure this near is gathered before the next ship is sought out.
 constexpr float kTreasureReach = 40;
-// In a fight the helm makes for a point this far along the gunner's course, round any land.
+// In a fight the helm makes for a point this far along the gunner's course, round any land;
+// when land lies there it turns off the course by the least of these (degrees) that finds water.
 constexpr float kFightLookAhead = 8;
+constexpr float kCourseTurns[] = {0, 30, -30, 60, -60, 90, -90, 135, -135};
+// A point is on open water when the navigation mesh lies within this of it.
+constexpr float kOnWater = 0.5f;
 
 // The direction on the sea plane from `from` towards `to`, or zero.
 engine::Vector3 FlatDirection(engine::Vector3 from, engine::Vector3 to) {
@@ -38,12 +42,19 @@ float FlatDistance(engine::Vector3 from, engine::Vector3 to) {
 }  // namespace
 
 engine::Vector3 AutoSailor::CourseHeading(engine::Vector3 from, engine::Vector3 course) {
-    engine::Vector3 ahead = from + course * kFightLookAhead;
     const engine::NavMesh* mesh = engine::NavMesh::active();
-    engine::Vector3 onWater;
-    if (mesh && mesh->SamplePosition(ahead, kFightLookAhead, onWater)) ahead = onWater;
-    engine::Vector3 heading = RouteHeading(from, ahead);
-    return heading.sqrMagnitude() > 0 ? heading : course;
+    if (!mesh) return course;
+    // The course itself, else the smallest turn off it that leads onto open water.
+    for (float turn : kCourseTurns) {
+        engine::Vector3 way = engine::Quaternion::Euler(0, turn, 0) * course;
+        engine::Vector3 ahead = from + way * kFightLookAhead, onWater;
+        if (!mesh->SamplePosition(ahead, kOnWater, onWater) ||
+            FlatDistance(ahead, onWater) > kOnWater)
+            continue;
+        engine::Vector3 heading = RouteHeading(from, onWater);
+        return heading.sqrMagnitude() > 0 ? heading : way;
+    }
+    return course;
 }
 
 engine::Vector3 AutoSailor::RouteHeading(engine::Vector3 from, engine::Vector3 to) {

@@ -37,7 +37,8 @@ public:
     engine::Vector3 RouteHeading(engine::Vector3 from, engine::Vector3 to);
 
     // The stick's direction for a `course` on the sea plane: towards a point a little way along
-    // it, by the route round any land in between.
+    // it (or, with land there, along the least turn off it that finds water), by the route round
+    // any land in between; the course itself with no mesh.
     engine::Vector3 CourseHeading(engine::Vector3 from, engine::Vector3 course);
 
 private:
