@@ -102,28 +102,20 @@ TEST_P(PooledArenaArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
             << k << " at " << arena.spawns[k].x << ", " << arena.spawns[k].z;
 }
 
+// Opposite corners and sides, and a point on the north side clear of that arena's islands.
+std::vector<Vector3> EdgesWithNorth(Vector3 north) {
+    return {{90, 0, 90},  {-90, 0, 90}, north,        {92, 0, 30},
+            {92, 0, -30}, {-92, 0, 30}, {-92, 0, -30}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Arenas, PooledArenaArt,
     ::testing::Values(
-        ArenaArt{"PlunderCoveArt",
-                 {{90, 0, 90},
-                  {-90, 0, 90},
-                  {0, 0, 92},
-                  {92, 0, 30},
-                  {92, 0, -30},
-                  {-92, 0, 30},
-                  {-92, 0, -30}},
-                 RoundTheCentre()},
+        ArenaArt{"PlunderCoveArt", EdgesWithNorth({0, 0, 92}), RoundTheCentre()},
         // A row along the south shore, below the key in the middle.
         ArenaArt{
             "SmugglersStraitArt",
-            {{90, 0, 90},
-             {-90, 0, 90},
-             {30, 0, 95},
-             {92, 0, 30},
-             {92, 0, -30},
-             {-92, 0, 30},
-             {-92, 0, -30}},
+            EdgesWithNorth({30, 0, 95}),
             {{-30, 0, -82}, {-18, 0, -82}, {-6, 0, -82}, {6, 0, -82}, {18, 0, -82}, {30, 0, -82}}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
