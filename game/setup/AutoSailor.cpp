@@ -5,9 +5,11 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/items/WorldItem.h"
 #include "game/world/units/ScreenWorldUnitController.h"
+#include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitNpc.h"
 #include "game/world/units/WorldUnitUser.h"
 
@@ -16,6 +18,14 @@ namespace varnholt {
 namespace {
 // A corner closer than this counts as reached: the stick points on to the next one.
 constexpr float kCornerReach = 3;
+// Treasure this near is gathered before the next ship is sought out.
+constexpr float kTreasureReach = 40;
+// In a fight the helm makes for a point this far along the gunner's course, round any land;
+// when land lies there it turns off the course by the least of these (degrees) that finds water.
+constexpr float kFightLookAhead = 8;
+constexpr float kCourseTurns[] = {0, 30, -30, 60, -60, 90, -90, 135, -135};
+// A point is on open water when the navigation mesh lies within this of it.
+constexpr float kOnWater = 0.5f;
 
 // The direction on the sea plane from `from` towards `to`, or zero.
 engine::Vector3 FlatDirection(engine::Vector3 from, engine::Vector3 to) {
@@ -23,7 +33,29 @@ engine::Vector3 FlatDirection(engine::Vector3 from, engine::Vector3 to) {
     d.y = 0;
     return d.sqrMagnitude() > 1e-6f ? d.normalized() : engine::Vector3();
 }
+
+float FlatDistance(engine::Vector3 from, engine::Vector3 to) {
+    engine::Vector3 d = to - from;
+    d.y = 0;
+    return d.magnitude();
+}
 }  // namespace
+
+engine::Vector3 AutoSailor::CourseHeading(engine::Vector3 from, engine::Vector3 course) {
+    const engine::NavMesh* mesh = engine::NavMesh::active();
+    if (!mesh) return course;
+    // The course itself, else the smallest turn off it that leads onto open water.
+    for (float turn : kCourseTurns) {
+        engine::Vector3 way = engine::Quaternion::Euler(0, turn, 0) * course;
+        engine::Vector3 ahead = from + way * kFightLookAhead, onWater;
+        if (!mesh->SamplePosition(ahead, kOnWater, onWater) ||
+            FlatDistance(ahead, onWater) > kOnWater)
+            continue;
+        engine::Vector3 heading = RouteHeading(from, onWater);
+        return heading.sqrMagnitude() > 0 ? heading : way;
+    }
+    return course;
+}
 
 engine::Vector3 AutoSailor::RouteHeading(engine::Vector3 from, engine::Vector3 to) {
     const engine::NavMesh* mesh = engine::NavMesh::active();
@@ -59,32 +91,55 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     engine::Vector3 heading;
     bool playing = world->worldStatus() == eScreenWorldStatus::Playing;
     if (player && playing) {
-        float nearest = std::numeric_limits<float>::max();
-        engine::Vector3 from = player->position();
-        std::optional<engine::Vector3> target;
-        auto consider = [&](engine::Vector3 place) {
-            engine::Vector3 to = place - from;
-            to.y = 0;
-            if (to.sqrMagnitude() < nearest) {
-                nearest = to.sqrMagnitude();
-                target = place;
-            }
-        };
-        for (WorldUnitNpc* npc : units->npcUnits()) consider(npc->position());
-        // With no ship to chase, the treasure lying about (a channel laid out to be gathered).
-        if (!target && world->itemController())
-            for (WorldItem* item : world->itemController()->items())
-                consider(item->transform().position());
-        if (target) heading = RouteHeading(from, *target);
+        std::optional<engine::Vector3> target = NearestTreasure(player, kTreasureReach);
+        if (!target) target = NearestEnemy(player);
+        if (!target) target = NearestTreasure(player, std::numeric_limits<float>::max());
+        if (target) heading = RouteHeading(player->position(), *target);
     }
     engine::Vector3 fight;
     if (playing && units)
         fight = _gunner.Fight(player, units->npcUnits());
     else
         _gunner.Rest();
-    if (fight.sqrMagnitude() > 0) heading = fight;
+    if (player && fight.sqrMagnitude() > 0) heading = CourseHeading(player->position(), fight);
     _horizontal.SetValue(heading.x);
     _vertical.SetValue(heading.z);
+}
+
+std::optional<engine::Vector3> AutoSailor::NearestEnemy(WorldUnitUser* player) const {
+    ScreenWorldUnitController* units = _world.get() ? _world->unitController() : nullptr;
+    if (!units) return std::nullopt;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (WorldUnitNpc* npc : units->npcUnits()) {
+        float d = FlatDistance(player->position(), npc->position());
+        if (d < best) {
+            best = d;
+            nearest = npc->position();
+        }
+    }
+    return nearest;
+}
+
+std::optional<engine::Vector3> AutoSailor::NearestTreasure(WorldUnitUser* player,
+                                                           float reach) const {
+    ScreenWorldItemController* items = _world.get() ? _world->itemController() : nullptr;
+    if (!items) return std::nullopt;
+    WorldUnitBase* hull = player->Base();
+    const WorldUnitBaseTarget* own = hull ? hull->target() : nullptr;
+    std::optional<engine::Vector3> nearest;
+    float best = reach;
+    for (WorldItem* item : items->items()) {
+        // Treasure already drawn to another ship is theirs.
+        if (item->state() == eItemState::Gathering && item->gatherTarget() != own) continue;
+        engine::Vector3 place = item->transform().position();
+        float d = FlatDistance(player->position(), place);
+        if (d < best) {
+            best = d;
+            nearest = place;
+        }
+    }
+    return nearest;
 }
 
 std::string AutoSailor::Summary(int battles, int items, int score) const {

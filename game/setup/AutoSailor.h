@@ -1,10 +1,12 @@
-// The automatic player's hand on the helm: in a battle it steers the player's ship towards the
-// nearest NPC ship (or, with none, the nearest treasure) through the named movement axes, round
-// the islands along the navigation mesh, holding a stick of its own as the on-screen one would,
-// takes the course its gunner asks for once in a fight, and counts what happened for the run's
-// summary line.
+// The automatic player's hand on the helm: in a battle it steers the player's ship to treasure
+// lying within reach that no other ship is drawing in, else towards the nearest NPC ship (or,
+// with none, the nearest treasure anywhere) through the named movement axes, round the islands
+// along the navigation mesh, holding a stick of its own as the on-screen one would; once in a
+// fight it takes the course its gunner asks for, also round the land; and it counts what
+// happened for the run's summary line.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -34,8 +36,16 @@ public:
     // mesh or when `from` is off it.
     engine::Vector3 RouteHeading(engine::Vector3 from, engine::Vector3 to);
 
+    // The stick's direction for a `course` on the sea plane: towards a point a little way along
+    // it (or, with land there, along the least turn off it that finds water), by the route round
+    // any land in between; the course itself with no mesh.
+    engine::Vector3 CourseHeading(engine::Vector3 from, engine::Vector3 course);
+
 private:
     void Join(ScreenWorldPlunder* world);
+    std::optional<engine::Vector3> NearestEnemy(WorldUnitUser* player) const;
+    // The nearest treasure within `reach` that is not being drawn to another ship.
+    std::optional<engine::Vector3> NearestTreasure(WorldUnitUser* player, float reach) const;
 
     engine::VirtualAxis _horizontal{WorldUnitBasePlayerInput::kAxisHorizontal};
     engine::VirtualAxis _vertical{WorldUnitBasePlayerInput::kAxisVertical};

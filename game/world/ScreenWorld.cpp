@@ -8,6 +8,7 @@
 #include "game/app/DebugLoggerChannels.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/platform/audio/AudioDefs.h"
+#include "game/screens/ScreenController.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/hud/ScreenWorldUIInput.h"
 #include "game/world/hud/ScreenWorldUIRespawning.h"
@@ -88,13 +89,16 @@ engine::Task<void> ScreenWorld::Load() {
     }
     if (ScreenWorldUIInput* input = uiInput()) input->EnableInput(false);
     SetWorldPlayingStatus();
-    // An arena without a script starts at once, with every NPC spawn point on; a scripted one
-    // opens with its own steps.
-    if (!world.FindObjectOfType<ScreenWorldActivatorGroup>(true)) {
+    // An arena without a script starts with every NPC spawn point on. One whose script opens
+    // with a cut-scene or a screen over the world is unpaused when that is over; any other
+    // starts at once.
+    if (!world.FindObjectOfType<ScreenWorldActivatorGroup>(true))
         if (ScreenWorldUnitController* units = _unitController.get())
             units->SetNpcSpawnPointsActive(units->npcSpawnPoints());
-        Unpause();
-    }
+    ScreenController* screens = App::screen();
+    bool isOpeningOverWorld =
+        takeoverCount() > 0 || _takeoversStarting > 0 || (screens && screens->queuedCount() > 0);
+    if (!isOpeningOverWorld) Unpause();
 }
 
 engine::Task<void> ScreenWorld::Unload() {

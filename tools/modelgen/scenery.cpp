@@ -1,7 +1,7 @@
-// Scenery of the arenas: islands of several shapes (round, long, twin-lobed, a rocky crag and a
-// small cay), rocks standing in the sea, shore props (a wreck, a pier, cargo, a buoy, a windmill
-// whose sails are a model of their own so they can turn) and the band of rippling light that
-// lies over the shallows.
+// Scenery of the arenas: islands of several shapes (round, long, twin-lobed, a rocky crag, a
+// small cay, a long rocky bluff and a low five-pointed key), rocks standing in the sea, shore
+// props (a wreck, a pier, cargo, a buoy, a windmill whose sails are a model of their own so they
+// can turn) and the band of rippling light that lies over the shallows.
 #include <cmath>
 #include <vector>
 
@@ -325,6 +325,8 @@ std::vector<NamedModel> Scenery() {
         {"island_twin.glb", "IslandTwin", 47, 14, 0.72f, 2, 0.34f, 3.2f, 7, 9, 7, false},
         {"island_crag.glb", "IslandCrag", 59, 8, 0.9f, 3, 0.12f, 7.5f, 2, 8, 3, true},
         {"island_cay.glb", "IslandCay", 71, 6, 0.7f, 0, 0, 1.3f, 2, 3, 1, false},
+        {"island_bluff.glb", "IslandBluff", 83, 17, 0.48f, 2, 0.14f, 9.5f, 2, 12, 4, true},
+        {"island_star.glb", "IslandStar", 97, 13, 0.95f, 5, 0.24f, 2.2f, 9, 6, 7, false},
     };
     std::vector<NamedModel> out;
     for (const IslandDesign& d : islands) out.push_back({d.file, BuildIsland(d)});

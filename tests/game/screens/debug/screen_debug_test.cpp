@@ -111,7 +111,9 @@ TEST_F(ScreenDebugTest, TickingTheThirdOnboardingBattleTicksTheFirstTwoAndKeepsT
     ASSERT_EQ(intro->cells().size(), 3u);
     EXPECT_EQ(intro->cells()[2]->text()->text(),
               "<color=#FFCB40>BattleIntro3</color> - BattleIntro3");
-    EXPECT_EQ(screen->battleGeneralPoolIsolationList()->cells().size(), 1u);
+    EXPECT_EQ(screen->battleGeneralPoolIsolationList()->cells().size(),
+              BattleDefs::info().pooledCollection().battleInfos().size())
+        << "a cell a pooled battle";
 
     Press(intro->cells()[2]->toggle());
     EXPECT_EQ(Selected(intro), kOnboarding);

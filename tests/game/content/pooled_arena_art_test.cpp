@@ -1,9 +1,10 @@
-// The first arena's art scene as shipped: it loads without a fault, its navigation mesh sails
-// round every island (no path between far corners crosses land) and the open water at the
-// centre has room for six ships to spawn.
+// Each pooled arena's art scene as shipped: it loads without a fault, its navigation mesh sails
+// round every island (no path between far corners crosses land) and the open water where its
+// captains spawn has room for six ships.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics_layers.h"
 #include "game/setup/TypeRegistration.h"
+#include "game/world/ai/WorldAiTypes.h"
 #include "game/world/vfx/WorldVfxTypes.h"
 #include "support/log_capture.h"
 
@@ -29,17 +31,38 @@ bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
     return inside;
 }
 
-struct PlunderCoveArt : ::testing::Test {
-    // The art names the world's effects and props besides the engine's components.
-    bool registered = (varnholt::RegisterTypes(), varnholt::RegisterWorldVfxTypes(), true);
+struct ArenaArt {
+    const char* scene;
+    // Pairs of opposite points of open water near the edge, with islands between them.
+    std::vector<Vector3> edges;
+    // Where six ships spawn, each with open water around it.
+    std::vector<Vector3> spawns;
+};
+
+std::vector<Vector3> RoundTheCentre() {
+    // Six ships round the centre, 15 and 25 from it.
+    std::vector<Vector3> points;
+    for (int k = 0; k < 6; ++k) {
+        float a = k * engine::Mathf::kPi / 3;
+        for (float r : {15.0f, 25.0f}) points.emplace_back(std::cos(a) * r, 0, std::sin(a) * r);
+    }
+    return points;
+}
+
+struct PooledArenaArt : ::testing::TestWithParam<ArenaArt> {
+    // The art names the world's effects and props and the patrols' random points besides the
+    // engine's components.
+    bool registered = (varnholt::RegisterTypes(), varnholt::RegisterWorldVfxTypes(),
+                       varnholt::RegisterWorldAiTypes(), true);
     test::LogCapture log;
     engine::World world;
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
 };
 
-TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
+TEST_P(PooledArenaArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
+    const ArenaArt& arena = GetParam();
     engine::SceneInstance art =
-        catalogue.LoadScene("PlunderCoveArt", engine::LoadSceneMode::Additive, true);
+        catalogue.LoadScene(arena.scene, engine::LoadSceneMode::Additive, true);
     ASSERT_TRUE(art.valid()) << (log.lines.empty() ? "" : log.lines[0].text);
     world.Step(1 / 30.0f);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
@@ -55,9 +78,8 @@ TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
         return nav->SamplePosition(p, 0.5f, hit) && (hit - p).magnitude() < 0.05f;
     };
     // Between opposite points of open water near the edge, through the islands between them.
-    const Vector3 edge[] = {{90, 0, 90},  {-90, 0, 90}, {0, 0, 92},   {92, 0, 30},
-                            {92, 0, -30}, {-92, 0, 30}, {-92, 0, -30}};
-    for (size_t k = 0; k < std::size(edge); ++k) {
+    const std::vector<Vector3>& edge = arena.edges;
+    for (size_t k = 0; k < edge.size(); ++k) {
         Vector3 from = edge[k], to = edge[k] * -1.0f;
         ASSERT_TRUE(OnOpenWater(from) && OnOpenWater(to)) << k;
         engine::NavMeshPath path;
@@ -75,13 +97,26 @@ TEST_F(PlunderCoveArt, ShipsSailRoundEveryIslandAndSpawnInOpenWater) {
         }
     }
 
-    // Six ships round the centre, 15 apart from it, each with open water around it.
-    for (int k = 0; k < 6; ++k) {
-        float a = k * engine::Mathf::kPi / 3;
-        for (float r : {15.0f, 25.0f})
-            EXPECT_TRUE(OnOpenWater(Vector3(std::cos(a) * r, 0, std::sin(a) * r)))
-                << k << " at " << r;
-    }
+    for (size_t k = 0; k < arena.spawns.size(); ++k)
+        EXPECT_TRUE(OnOpenWater(arena.spawns[k]))
+            << k << " at " << arena.spawns[k].x << ", " << arena.spawns[k].z;
 }
+
+// Opposite corners and sides, and a point on the north side clear of that arena's islands.
+std::vector<Vector3> EdgesWithNorth(Vector3 north) {
+    return {{90, 0, 90},  {-90, 0, 90}, north,        {92, 0, 30},
+            {92, 0, -30}, {-92, 0, 30}, {-92, 0, -30}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arenas, PooledArenaArt,
+    ::testing::Values(
+        ArenaArt{"PlunderCoveArt", EdgesWithNorth({0, 0, 92}), RoundTheCentre()},
+        // A row along the south shore, below the key in the middle.
+        ArenaArt{
+            "SmugglersStraitArt",
+            EdgesWithNorth({30, 0, 95}),
+            {{-30, 0, -82}, {-18, 0, -82}, {-6, 0, -82}, {6, 0, -82}, {18, 0, -82}, {30, 0, -82}}}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The first arena's art as shipped carries its world effects: one sea volume whose top is the
-// surface, and a hit effect on every island, rock and shore prop that ships can run into.
+// Each pooled arena's art as shipped carries its world effects: one sea volume whose top is the
+// surface, a hit effect on every island, rock and shore prop that ships can run into, and
+// shallows that scroll a textured material.
 #include <gtest/gtest.h>
 
 #include "engine/assets/catalogue.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/setup/TypeRegistration.h"
+#include "game/world/ai/WorldAiTypes.h"
 #include "game/world/vfx/ScrollingUVs.h"
 #include "game/world/vfx/WorldLandmass.h"
 #include "game/world/vfx/WorldSea.h"
@@ -15,15 +17,16 @@
 
 namespace {
 
-struct PlunderCoveEffects : ::testing::Test {
-    bool registered = (varnholt::RegisterTypes(), varnholt::RegisterWorldVfxTypes(), true);
+struct PooledArenaEffects : ::testing::TestWithParam<const char*> {
+    bool registered = (varnholt::RegisterTypes(), varnholt::RegisterWorldVfxTypes(),
+                       varnholt::RegisterWorldAiTypes(), true);
     engine::World world;
     engine::AssetCatalogue catalogue{VARNHOLT_ASSETS_DIR};
     engine::SceneInstance art =
-        catalogue.LoadScene("PlunderCoveArt", engine::LoadSceneMode::Additive, true);
+        catalogue.LoadScene(GetParam(), engine::LoadSceneMode::Additive, true);
 };
 
-TEST_F(PlunderCoveEffects, TheSeaVolumeEndsAtTheSurfaceAndCoversTheArena) {
+TEST_P(PooledArenaEffects, TheSeaVolumeEndsAtTheSurfaceAndCoversTheArena) {
     ASSERT_TRUE(art.valid());
     auto seas = world.FindObjectsOfType<varnholt::WorldSea>();
     ASSERT_EQ(seas.size(), 1u);
@@ -40,7 +43,7 @@ TEST_F(PlunderCoveEffects, TheSeaVolumeEndsAtTheSurfaceAndCoversTheArena) {
     EXPECT_GE(volume->size().z, 200);
 }
 
-TEST_F(PlunderCoveEffects, EveryPieceOfLandShowsItsHitsButTheBoundary) {
+TEST_P(PooledArenaEffects, EveryPieceOfLandShowsItsHitsButTheBoundary) {
     ASSERT_TRUE(art.valid());
     int land = engine::PhysicsLayers::NameToLayer("Land");
     int pieces = 0;
@@ -54,7 +57,7 @@ TEST_F(PlunderCoveEffects, EveryPieceOfLandShowsItsHitsButTheBoundary) {
     EXPECT_GE(pieces, 12);
 }
 
-TEST_F(PlunderCoveEffects, TheShallowsScrollATexturedMaterial) {
+TEST_P(PooledArenaEffects, TheShallowsScrollATexturedMaterial) {
     ASSERT_TRUE(art.valid());
     auto scrolling = world.FindObjectsOfType<varnholt::ScrollingUVs>();
     ASSERT_FALSE(scrolling.empty());
@@ -65,5 +68,9 @@ TEST_F(PlunderCoveEffects, TheShallowsScrollATexturedMaterial) {
         EXPECT_NE(renderer->sharedMaterial()->texture(), nullptr);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Arenas, PooledArenaEffects,
+                         ::testing::Values("PlunderCoveArt", "SmugglersStraitArt"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
