@@ -62,6 +62,35 @@ TEST_P(BattleResultsPicture, ShowsTheRankedCaptainsWithTheirShips) {
     EXPECT_EQ(results->uiRewardList()->cells().size(), 2u);
 }
 
+using RewardPicture = testing::BattleResultsFixture;
+
+// The reward screen on the way from the results to the hub, when a character hands the
+// completion reward over: the character, the title and the entry that popped in.
+TEST_F(RewardPicture, ShowsTheCharacterHandingTheCompletionRewardOver) {
+    std::string error;
+    renderer = engine::Renderer::CreateOffscreen(1280, 720, &error);
+    if (!renderer) GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
+    renderer->canvasPassEvent.Subscribe(
+        [](engine::CanvasDrawList& list) { engine::ui::Canvas::BuildAllDrawLists(list); });
+    Start(1, "CharacterMentor");
+    CollectGems(DefsServices::user()->id, 3);
+    ScreenBattleResults* results = WaitForResults();
+    ASSERT_NE(results, nullptr);
+    Press(results->continueButton());
+    ASSERT_TRUE(WaitForScreen(eScreenType::Reward));
+    auto* reward = Current<ScreenReward>();
+    for (int i = 0; i < 150 && !reward->continueButton()->gameObject()->activeSelf(); ++i) Frame();
+    for (int i = 0; i < 20; ++i) Frame();  // the button has grown in
+    engine::Image picture;
+    ASSERT_TRUE(renderer->Capture(picture));
+    if (const char* dir = std::getenv("VARNHOLT_TEST_PICTURES"))
+        picture.SavePng(std::string(dir) + "/reward-1280x720.png");
+    EXPECT_TRUE(reward->npcImage()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(reward->npcImage()->sprite()) << "the mentor's portrait";
+    ASSERT_EQ(reward->gridDisplay()->entries().size(), 1u);
+    EXPECT_TRUE(reward->gridDisplay()->entries()[0]->contentHolder()->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleResultsPicture,
                          ::testing::Values(PictureSize{1280, 720}, PictureSize{1920, 1080}),
                          [](const auto& info) {
