@@ -2,12 +2,8 @@
 // ("Demo"): `varnholt --scene Demo --screenshot demo.png`.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

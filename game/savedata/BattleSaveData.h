@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/savedata/BattleData.h"
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class BattleSaveData : public SaveData {
+class BattleSaveData : public SaveDataFile<BattleSaveData> {
 public:
     static inline const std::string kFileName = "Battle.dat";
 
@@ -29,14 +29,6 @@ public:
     void MarkBattleComplete(const std::string& battleId);
     int GetTotalStartCount() const;
     int GetTotalCompleteCount() const;
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<BattleSaveData>& record) {
-        return SaveData::Load<BattleSaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "BattleSaveData"; }
     int32_t _targetVersionID() const override { return 3; }

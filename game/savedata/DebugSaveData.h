@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class DebugSaveData : public SaveData {
+class DebugSaveData : public SaveDataFile<DebugSaveData> {
 public:
     static inline const std::string kFileName = "Debug.dat";
 
@@ -17,14 +17,6 @@ public:
 
     std::vector<std::string> battleIntroCompleteList;         // onboarding battles to complete
     std::vector<std::string> battleGeneralPoolIsolationList;  // pooled battles to draw from
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<DebugSaveData>& record) {
-        return SaveData::Load<DebugSaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "DebugSaveData"; }
     void SetDefaults() override;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class HubSaveData : public SaveData {
+class HubSaveData : public SaveDataFile<HubSaveData> {
 public:
     static inline const std::string kFileName = "Hub.dat";
     static inline const std::string kDefaultDressingId = "Default";
@@ -24,14 +24,6 @@ public:
     void SetDressingId(eHubDressingType type, const std::string& id) {
         selectedDressingIds[type] = id;
     }
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<HubSaveData>& record) {
-        return SaveData::Load<HubSaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "HubSaveData"; }
     void SetDefaults() override;

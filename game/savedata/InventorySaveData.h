@@ -7,11 +7,11 @@
 
 #include "game/savedata/InventoryCurrencyData.h"
 #include "game/savedata/InventoryUnitData.h"
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class InventorySaveData : public SaveData {
+class InventorySaveData : public SaveDataFile<InventorySaveData> {
 public:
     static inline const std::string kFileName = "Inventory.dat";
 
@@ -35,14 +35,6 @@ public:
     InventoryUnitData* GetUnitData(const std::string& unitId);
     // Drops ships without a definition and repairs the selection.
     void CleanPlayerUnit();
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<InventorySaveData>& record) {
-        return SaveData::Load<InventorySaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "InventorySaveData"; }
     int32_t _targetVersionID() const override { return 3; }

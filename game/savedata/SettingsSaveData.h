@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class SettingsSaveData : public SaveData {
+class SettingsSaveData : public SaveDataFile<SettingsSaveData> {
 public:
     static inline const std::string kFileName = "Settings.dat";
 
@@ -22,14 +22,6 @@ public:
     // Volume 0 when muting, 1 otherwise; the caller marks the record.
     void SetSoundtrackMuted(bool value) { soundtrackVolume = value ? 0.0f : 1.0f; }
     void SetSfxMuted(bool value) { sfxVolume = value ? 0.0f : 1.0f; }
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<SettingsSaveData>& record) {
-        return SaveData::Load<SettingsSaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "SettingsSaveData"; }
     void SetDefaults() override;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "game/savedata/SaveData.h"
+#include "game/savedata/SaveDataFile.h"
 
 namespace varnholt {
 
-class UserSaveData : public SaveData {
+class UserSaveData : public SaveDataFile<UserSaveData> {
 public:
     static inline const std::string kFileName = "User.dat";
 
@@ -22,14 +22,6 @@ public:
     bool IsPolicyAccepted(eUserPolicyType policyId) const;
     // Does not mark the record; the caller does.
     void AcceptPolicy(eUserPolicyType policyId);
-
-    void TrySave() {
-        if (isMarkedForSave()) Save(kFileName);
-    }
-    static eSaveDataLoadState Load(std::unique_ptr<UserSaveData>& record) {
-        return SaveData::Load<UserSaveData, SaveDataBinder>(kFileName, record);
-    }
-    static void Delete() { SaveData::Delete(kFileName); }
 
     std::string className() const override { return "UserSaveData"; }
     void SetDefaults() override;

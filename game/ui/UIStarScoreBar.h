@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
 #include "game/app/InstanceHandle.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

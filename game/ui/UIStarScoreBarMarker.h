@@ -2,14 +2,10 @@
 // then its fill sprite for good.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/sprite.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}
 
 namespace varnholt {
 

@@ -10,17 +10,13 @@
 // a pointer holds it down.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "engine/input/virtual_input.h"
 #include "engine/ui/fwd.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -4,16 +4,12 @@
 // nothing. Its control switches between the player's button and the AI's use of it.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "game/defs/UnitInfos.h"
 #include "game/defs/UserInfo.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -5,14 +5,10 @@
 
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -8,17 +8,13 @@
 
 #include <memory>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/world/movement/PlottedPathInfo.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -5,14 +5,10 @@
 
 #include <memory>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "game/world/movement/PlottedPathInfo.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -12,16 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/physics/physics_types.h"
 #include "game/world/units/IWorldUnitBaseOwnTargetSetter.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

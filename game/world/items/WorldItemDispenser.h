@@ -3,13 +3,9 @@
 // direction.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -2,14 +2,10 @@
 // callbacks hide it at set-up and show it when the objective wants the item found.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/life.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -7,14 +7,10 @@
 // Specials hold one off for a while by taking one from it and giving it back after.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

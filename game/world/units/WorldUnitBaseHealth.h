@@ -4,17 +4,13 @@
 #pragma once
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/defs/InfoAssets.h"
 #include "game/defs/UnitLoaders.h"
 #include "game/world/units/IUnitStatHealthSetter.h"
 #include "game/world/units/IWorldUnitHealth.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

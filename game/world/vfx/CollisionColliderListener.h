@@ -2,14 +2,10 @@
 // elsewhere in the ship (or added for a while, as the boost does) can hear them.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/physics/physics_types.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

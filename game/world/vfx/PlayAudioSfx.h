@@ -3,12 +3,8 @@
 #pragma once
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

@@ -1,13 +1,9 @@
 // Spins a prop (a windmill's sails, a buoy's lamp) about an axis of its own at a steady rate.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

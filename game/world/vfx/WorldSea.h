@@ -3,13 +3,9 @@
 #pragma once
 
 #include "engine/assets/asset_reference.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

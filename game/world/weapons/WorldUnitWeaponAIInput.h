@@ -2,14 +2,10 @@
 // for `autoAimHoldDuration` seconds and letting go for `autoAimPressCooldownDuration` seconds.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/life.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 

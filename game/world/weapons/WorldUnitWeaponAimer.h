@@ -5,14 +5,10 @@
 // Rotations are local, relative to the own ship's heading.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 
