@@ -145,14 +145,14 @@ void DrawSpecialBoostRam(Painter& p) {
                 return Segment(q, {s[1], s[0]}, {s[2], s[0]}, 0.035f);
             },
             Hex(0xfff0a8), Hex(0xffb43a), Hex(0x5a330a), s[0] - 0.04f, s[0] + 0.04f, 0.03f, false);
-    std::vector<Vector2> ram{{0.36f, 0.22f}, {0.66f, 0.22f}, {0.93f, 0.5f},
+    std::vector<Vector2> ram{{0.36f, 0.22f}, {0.66f, 0.22f}, {0.9f, 0.5f},
                              {0.66f, 0.78f}, {0.36f, 0.78f}, {0.46f, 0.5f}};
     Chunky(
         p, [&](Vector2 q) { return Polygon(q, ram) - 0.03f; }, Hex(0xffb45a), Hex(0xc2410f),
         Hex(0x4a1606), 0.18f, 0.82f, 0.035f);
     p.Fill(
         [](Vector2 q) {
-            return Segment(q, {0.58f, 0.5f}, {0.84f, 0.5f}, 0.025f);
+            return Segment(q, {0.58f, 0.5f}, {0.8f, 0.5f}, 0.025f);
         },
         Hex(0x7a250a));
 }
