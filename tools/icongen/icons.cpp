@@ -135,11 +135,47 @@ void DrawStats(Painter& p) {
     }
 }
 
+// The boost ram: a bronze ram's prow charging right with speed streaks behind it.
+void DrawSpecialBoostRam(Painter& p) {
+    const float streaks[][3] = {{0.3f, 0.08f, 0.4f}, {0.5f, 0.04f, 0.36f}, {0.7f, 0.08f, 0.4f}};
+    for (const auto& s : streaks)
+        Chunky(
+            p,
+            [=](Vector2 q) {
+                return Segment(q, {s[1], s[0]}, {s[2], s[0]}, 0.035f);
+            },
+            Hex(0xfff0a8), Hex(0xffb43a), Hex(0x5a330a), s[0] - 0.04f, s[0] + 0.04f, 0.03f, false);
+    std::vector<Vector2> ram{{0.36f, 0.22f}, {0.66f, 0.22f}, {0.9f, 0.5f},
+                             {0.66f, 0.78f}, {0.36f, 0.78f}, {0.46f, 0.5f}};
+    Chunky(
+        p, [&](Vector2 q) { return Polygon(q, ram) - 0.03f; }, Hex(0xffb45a), Hex(0xc2410f),
+        Hex(0x4a1606), 0.18f, 0.82f, 0.035f);
+    p.Fill(
+        [](Vector2 q) {
+            return Segment(q, {0.58f, 0.5f}, {0.8f, 0.5f}, 0.025f);
+        },
+        Hex(0x7a250a));
+}
+
+// The shock ring: a glowing blue burst inside two rings of force.
+void DrawSpecialShockRing(Painter& p) {
+    Vector2 c{0.5f, 0.5f};
+    for (float r : {0.38f, 0.25f})
+        Chunky(
+            p, [=](Vector2 q) { return std::fabs(Circle(q, c, r)) - 0.035f; }, Hex(0xa8ecff),
+            Hex(0x2a7fe0), Hex(0x0b2356), c.y - r, c.y + r, 0.03f, false);
+    auto burst = Star(c, 0.16f, 0.07f, 6, 15);
+    Chunky(
+        p, [&](Vector2 q) { return Polygon(q, burst) - 0.015f; }, Hex(0xffffff), Hex(0x8ee8ff),
+        Hex(0x0b2356), 0.32f, 0.68f, 0.03f, false);
+}
+
 }  // namespace
 
 const std::vector<std::string>& IconIds() {
     static const std::vector<std::string> ids{
-        "CurrencyGold", "Reputation", "UnitUpgrade", "Padlock", "UpArrow", "Stats", "Star"};
+        "CurrencyGold", "Reputation", "UnitUpgrade",     "Padlock",         "UpArrow",
+        "Stats",        "Star",       "SpecialBoostRam", "SpecialShockRing"};
     return ids;
 }
 
@@ -152,6 +188,8 @@ engine::Image DrawIcon(const std::string& id, int size) {
     if (id == "UpArrow") DrawUpArrow(p);
     if (id == "Stats") DrawStats(p);
     if (id == "Star") DrawStar(p);
+    if (id == "SpecialBoostRam") DrawSpecialBoostRam(p);
+    if (id == "SpecialShockRing") DrawSpecialShockRing(p);
     return p.ToImage();
 }
 

@@ -28,28 +28,27 @@ void ScreenShipyardLevel::SetUp(const UnitUserInfo& unitInfo) {
     const auto costText = [next] {
         return ScreenShipyardTexts::CostText(next ? next->acquireCostInfo.get() : nullptr);
     };
+    using ScreenShipyardTexts::SetButton;
+    ButtonGenericImageAndText* button = _levelUpButton.get();
     using Status = eUnitUserLevelAvailabilityStatus;
     switch (_levelAvailabilityStatus) {
-        case Status::UnitLocked: SetButton(false, ScreenShipyardTexts::kPadlockSprite); break;
-        case Status::UnitNotAcquired: SetButton(false, costText()); break;
+        case Status::UnitLocked:
+            SetButton(button, false, ScreenShipyardTexts::kPadlockSprite);
+            break;
+        case Status::UnitNotAcquired: SetButton(button, false, costText()); break;
         case Status::ReputationLevelLocked:
-            SetButton(false, TextFormat::Format("<sprite name={0}> <sprite name={1}> {2}",
-                                                {"IconPadlock", "IconReputation",
-                                                 next ? next->requirementReputationLevel : 0}));
+            SetButton(button, false,
+                      TextFormat::Format("<sprite name={0}> <sprite name={1}> {2}",
+                                         {"IconPadlock", "IconReputation",
+                                          next ? next->requirementReputationLevel : 0}));
             break;
         case Status::NotAffordable:
-        case Status::Purchasable: SetButton(true, costText()); break;
+        case Status::Purchasable: SetButton(button, true, costText()); break;
         case Status::MaxLevel:
-            SetButton(false, ScreenShipyardTexts::Get("LevelButtonMaxLevel"));
+            SetButton(button, false, ScreenShipyardTexts::Get("LevelButtonMaxLevel"));
             break;
         default: break;
     }
-}
-
-void ScreenShipyardLevel::SetButton(bool isActive, const std::string& text) {
-    if (!_levelUpButton) return;
-    _levelUpButton->SetActive(isActive);
-    _levelUpButton->SetText(text);
 }
 
 void ScreenShipyardLevel::Reflect(engine::Reflector<ScreenShipyardLevel>& r) {

@@ -33,8 +33,6 @@ public:
     static void Reflect(engine::Reflector<ScreenShipyardLevel>& r);
 
 private:
-    void SetButton(bool isActive, const std::string& text);
-
     engine::Ref<engine::ui::Text> _unitNameText;
     engine::Ref<engine::ui::Text> _unitTitleText;
     engine::Ref<engine::ui::Text> _unitLevelText;

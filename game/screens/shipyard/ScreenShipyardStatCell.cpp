@@ -40,30 +40,33 @@ void ScreenShipyardStatCell::SetUp(const UnitUserInfo& unitInfo) {
     const auto costText = [next] {
         return ScreenShipyardTexts::CostText(next ? next->acquireCostInfo.get() : nullptr);
     };
+    using ScreenShipyardTexts::SetButton;
+    ButtonGenericImageAndText* button = _levelUpButton.get();
     using Status = eUnitStatUserAvailabilityStatus;
     switch (_levelAvailabilityStatus) {
         case Status::UnitLocked:
             SetUpFillBar(unitInfo, statLevel, false);
-            SetButton(false, ScreenShipyardTexts::kPadlockSprite);
+            SetButton(button, false, ScreenShipyardTexts::kPadlockSprite);
             break;
         case Status::UnitNotAcquired:
             SetUpFillBar(unitInfo, statLevel, false);
-            SetButton(false, costText());
+            SetButton(button, false, costText());
             break;
         case Status::UnitLevelLocked:
             SetUpFillBar(unitInfo, statLevel, true);
-            SetButton(false, ScreenShipyardTexts::Format("StatCellLevelUpButtonLevelUpUnit",
-                                                         {ScreenShipyardTexts::kPadlockSprite,
-                                                          next ? next->requirementUnitLevel : 0}));
+            SetButton(button, false,
+                      ScreenShipyardTexts::Format("StatCellLevelUpButtonLevelUpUnit",
+                                                  {ScreenShipyardTexts::kPadlockSprite,
+                                                   next ? next->requirementUnitLevel : 0}));
             break;
         case Status::NotAffordable:
         case Status::Purchasable:
             SetUpFillBar(unitInfo, statLevel, true);
-            SetButton(true, costText());
+            SetButton(button, true, costText());
             break;
         case Status::MaxLevel:
             SetUpFillBar(unitInfo, statLevel, false);
-            SetButton(false, ScreenShipyardTexts::Get("StatCellLevelUpButtonMaxLevel"));
+            SetButton(button, false, ScreenShipyardTexts::Get("StatCellLevelUpButtonMaxLevel"));
             break;
         default: break;
     }
@@ -94,12 +97,6 @@ void ScreenShipyardStatCell::SetUpFillBar(const UnitUserInfo& unitInfo, int stat
         _levelLockText->SetText(ScreenShipyardTexts::Format(
             "StatCellLevelValue",
             {TextFormat::Format("<size=40>{0}", {locked ? locked->requirementUnitLevel : 0})}));
-}
-
-void ScreenShipyardStatCell::SetButton(bool isActive, const std::string& text) {
-    if (!_levelUpButton) return;
-    _levelUpButton->SetActive(isActive);
-    _levelUpButton->SetText(text);
 }
 
 void ScreenShipyardStatCell::Reflect(engine::Reflector<ScreenShipyardStatCell>& r) {

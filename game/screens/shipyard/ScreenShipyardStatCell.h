@@ -40,8 +40,6 @@ public:
     static void Reflect(engine::Reflector<ScreenShipyardStatCell>& r);
 
 private:
-    void SetButton(bool isActive, const std::string& text);
-
     engine::Ref<engine::ui::Text> _titleText;
     engine::Ref<engine::ui::Text> _valueText;
     engine::Ref<engine::ui::RectTransform> _fillBarHolder;

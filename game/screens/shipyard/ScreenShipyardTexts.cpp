@@ -2,6 +2,7 @@
 
 #include "game/defs/IInventoryEntryInfo.h"
 #include "game/defs/TextDefs.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 
 namespace varnholt::ScreenShipyardTexts {
 
@@ -20,6 +21,12 @@ std::string PriceText(const IInventoryEntryInfo& price, bool isActive) {
 
 std::string CostText(const IInventoryEntryInfo* price) {
     return "<sprite name=IconUpArrow> " + (price ? PriceText(*price, true) : Get("ShipCostFree"));
+}
+
+void SetButton(ButtonGenericImageAndText* button, bool isActive, const std::string& text) {
+    if (!button) return;
+    button->SetActive(isActive);
+    button->SetText(text);
 }
 
 }  // namespace varnholt::ScreenShipyardTexts

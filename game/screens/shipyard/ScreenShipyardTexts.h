@@ -1,4 +1,4 @@
-// The shipyard's own texts and the price labels its buttons share.
+// The shipyard's own texts, the price labels its buttons share and how a button reads one.
 #pragma once
 
 #include <initializer_list>
@@ -8,6 +8,7 @@
 
 namespace varnholt {
 
+class ButtonGenericImageAndText;
 class IInventoryEntryInfo;
 
 namespace ScreenShipyardTexts {
@@ -22,6 +23,8 @@ std::string Format(const std::string& id, std::initializer_list<FormatArg> args)
 std::string PriceText(const IInventoryEntryInfo& price, bool isActive);
 // The up arrow before the price of an upgrade; a missing price reads free.
 std::string CostText(const IInventoryEntryInfo* price);
+// The button's look (active or not) and its text.
+void SetButton(ButtonGenericImageAndText* button, bool isActive, const std::string& text);
 
 }  // namespace ScreenShipyardTexts
 

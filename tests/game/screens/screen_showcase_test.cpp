@@ -61,7 +61,9 @@ TEST_P(ScreenShowcaseTest, OpensItsScreenOnceOverTheNamedScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ScreenShowcaseTest,
     ::testing::Values(Showcase{"ShipyardShowcase", eScreenType::Shipyard, "ShipSloop"},
-                      Showcase{"ShipyardShowcaseLocked", eScreenType::Shipyard, "ShipBrigantine"},
+                      Showcase{"ShipyardShowcaseLocked", eScreenType::Shipyard, "ShipFrigate"},
+                      Showcase{"ShipyardShowcaseLast", eScreenType::Shipyard, "ShipGalleon"},
+                      Showcase{"ShipyardShowcaseSpecial", eScreenType::Shipyard, "ShipCutter"},
                       Showcase{"FindUsersShowcase", eScreenType::None, ""},
                       Showcase{"DialogueShowcase", eScreenType::None, ""}),
     [](const auto& info) { return std::string(info.param.scene); });
