@@ -63,10 +63,11 @@ void BM_RenderDemoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Forty seconds into the first arena with six captains, the player sailing into the fight as
-// `--autoplay` sails it: ships under fire, wakes and splashes, treasure afloat, the whole HUD.
-// A frame is the game's whole frame (simulation, drawing, the GPU finishing it).
-constexpr int kWarmUpFrames = 1200;
+// Fifteen seconds into the first arena with six captains, the player sailing into the fight as
+// `--autoplay` sails it: the captains on the first NPCs, shots, wakes, splashes and smoke, the
+// first treasure dropping, the whole HUD. A frame is the game's whole frame (simulation,
+// drawing, the GPU finishing it).
+constexpr int kWarmUpFrames = 450;
 constexpr int kMeasuredFrames = 300;
 
 void BM_RenderBattleFrame(benchmark::State& state) {
