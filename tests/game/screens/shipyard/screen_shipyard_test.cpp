@@ -162,18 +162,18 @@ TEST_F(ScreenShipyardTest, AFreeShipIsBoughtAndEquippedAtOnce) {
 
 TEST_F(ScreenShipyardTest, BuyingSpendsTheGoldAndMarksTheRecordButTooLittleGoldOnlyExplains) {
     Inventory()->reputationLevel = 3;
-    SetGold(1999);
+    SetGold(2499);
     ScreenShipyard* shipyard = OpenOn("ShipCutter");
     ASSERT_NE(shipyard, nullptr);
     ASSERT_EQ(shipyard->currentUnitInventoryStatus(), eUnitUserAvailabilityStatus::Purchasable);
-    EXPECT_EQ(panel->purchaseButton()->text(), "2,000 <sprite name=IconCurrencyGold>");
+    EXPECT_EQ(panel->purchaseButton()->text(), "2,500 <sprite name=IconCurrencyGold>");
 
     EXPECT_EQ(PopupTitleAfterPurchase(), "Not Enough Gold");
-    EXPECT_EQ(Gold(), 1999);
+    EXPECT_EQ(Gold(), 2499);
     EXPECT_FALSE(InventoryDefs::IsUnitPurchased("ShipCutter"));
     EXPECT_EQ(shipyard->currentUnitInfo()->id(), "ShipCutter") << "the same ship after the popup";
 
-    SetGold(2500);
+    SetGold(3000);
     Inventory()->Save(InventorySaveData::kFileName);
     Press(panel->purchaseButton());
     EXPECT_EQ(Gold(), 500);
@@ -196,7 +196,7 @@ TEST_F(ScreenShipyardTest, ALockedShipNamesItsReputationAndRefusesToSell) {
     EXPECT_EQ(panel->lockedRequirement()->text()->text(),
               "Unlocks at <sprite name=IconReputation> 3");
     EXPECT_FALSE(panel->purchaseButton()->isActive());
-    EXPECT_EQ(panel->purchaseButton()->text(), "2,000 <sprite name=IconCurrencyGoldDeactive>");
+    EXPECT_EQ(panel->purchaseButton()->text(), "2,500 <sprite name=IconCurrencyGoldDeactive>");
     EXPECT_EQ(PopupTitleAfterPurchase(), "Ship Locked");
     EXPECT_FALSE(InventoryDefs::IsUnitPurchased("ShipCutter"));
     EXPECT_EQ(Gold(), 100000);
@@ -222,7 +222,7 @@ TEST_F(ScreenShipyardTest, EquippingAnOwnedShipSelectsItAndBackLeaves) {
 
 TEST_F(ScreenShipyardTest, AShipBoughtJustNowIsAtLevelOneInItsSelectedLook) {
     Inventory()->reputationLevel = 3;
-    SetGold(2000);
+    SetGold(2500);
     ScreenShipyard* shipyard = OpenOn("ShipCutter");
     ASSERT_NE(shipyard, nullptr);
     // Before the purchase its rows say it must be bought first.
