@@ -182,17 +182,30 @@ bool InventoryDefs::IsUnitPurchased(const std::string& unitId, InventoryUnitData
     return unitData != nullptr;
 }
 
-void InventoryDefs::AcquireUnit(const std::string& unitId, eInventoryEntrySource source) {
+namespace {
+// A price the player cannot pay in full buys nothing: taking it anyway would clamp the gold at
+// zero and hand the purchase over for what little there was.
+template <class Price>
+bool CanPay(const Price* price, const std::string& what) {
+    if (InventoryDefs::IsTakeable(price)) return true;
+    DebugEx::LogWarning(DebugLoggerChannels::kGeneral, "Too little to pay for " + what);
+    return false;
+}
+}  // namespace
+
+bool InventoryDefs::AcquireUnit(const std::string& unitId, eInventoryEntrySource source) {
     if (IsUnitPurchased(unitId)) {
         // The plain log, not a channel: the line reads the same under every logger.
         engine::Log::Warning(
             "Unit that has already been purchased is trying to be bought again, id: " + unitId);
-        return;
+        return false;
     }
     const UnitUserInfo* unit = UnitDefs::user().GetUnitInfo(unitId);
-    if (const UnitUserUnlockInfo* unlock = unit ? unit->unlockInfo() : nullptr)
-        TakeEntries(&unlock->acquireCostInfo, source);
+    const UnitUserUnlockInfo* unlock = unit ? unit->unlockInfo() : nullptr;
+    if (unlock && !CanPay(&unlock->acquireCostInfo, "the ship " + unitId)) return false;
+    if (unlock) TakeEntries(&unlock->acquireCostInfo, source);
     GiveEntry(InventoryEntryUnitInfo(unitId), source);
+    return true;
 }
 
 void InventoryDefs::EquipUnit(const std::string& unitId) {
@@ -207,14 +220,17 @@ int InventoryDefs::GetUnitLevel(const std::string& unitId) {
     return unit ? unit->level : 1;
 }
 
-void InventoryDefs::AcquireUnitLevel(const std::string& unitId, int level,
+bool InventoryDefs::AcquireUnitLevel(const std::string& unitId, int level,
                                      eInventoryEntrySource source) {
-    if (const UnitUserLevelInfo* info = UnitDefs::user().GetUnitLevelInfo(unitId, level))
-        TakeEntry(info->acquireCostInfo.get(), source);
+    const UnitUserLevelInfo* info = UnitDefs::user().GetUnitLevelInfo(unitId, level);
+    const IInventoryEntryInfo* price = info ? info->acquireCostInfo.get() : nullptr;
+    if (!CanPay(price, "level " + std::to_string(level) + " of " + unitId)) return false;
+    TakeEntry(price, source);
     GiveEntry(InventoryEntryUnitLevelInfo(unitId, level), source);
     DefsServices::SendEvent(AnalyticEvent::kAcquiredUnitLevelKey,
                             {{AnalyticProperties::kUnitIdKey, unitId},
                              {AnalyticProperties::kUnitLevelKey, static_cast<long long>(level)}});
+    return true;
 }
 
 int InventoryDefs::GetUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType) {
@@ -222,17 +238,20 @@ int InventoryDefs::GetUnitStatLevel(const std::string& unitId, eUnitPlayerStatTy
     return unit ? unit->GetStatLevel(statType) : 1;
 }
 
-void InventoryDefs::AcquireUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType,
+bool InventoryDefs::AcquireUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType,
                                          int level, eInventoryEntrySource source) {
-    if (const UnitStatLevelInfo* info =
-            UnitDefs::user().GetUnitStatLevelInfo(unitId, statType, level))
-        TakeEntry(info->acquireCostInfo.get(), source);
+    const UnitStatLevelInfo* info = UnitDefs::user().GetUnitStatLevelInfo(unitId, statType, level);
+    const IInventoryEntryInfo* price = info ? info->acquireCostInfo.get() : nullptr;
+    if (!CanPay(price, ToString(statType) + " level " + std::to_string(level) + " of " + unitId))
+        return false;
+    TakeEntry(price, source);
     GiveEntry(InventoryEntryUnitStatLevelInfo(unitId, statType, level), source);
     DefsServices::SendEvent(
         AnalyticEvent::kAcquiredUnitStatKey,
         {{AnalyticProperties::kUnitIdKey, unitId},
          {AnalyticProperties::kUnitStatTypeKey, ToString(statType)},
          {AnalyticProperties::kUnitStatLevelKey, static_cast<long long>(level)}});
+    return true;
 }
 
 bool InventoryDefs::IsAnyAvailableUnitPurchaseOrUpgradeAffordable() {

@@ -73,15 +73,17 @@ public:
     static InventoryUnitData* GetUnitData(const std::string& unitId);
     static bool IsUnitPurchased(const std::string& unitId);
     static bool IsUnitPurchased(const std::string& unitId, InventoryUnitData*& unitData);
-    static void AcquireUnit(const std::string& unitId, eInventoryEntrySource source);
+    // The Acquire calls pay the price and hand the purchase over; false, and nothing changes,
+    // when the price cannot be paid in full (or the ship is owned already).
+    static bool AcquireUnit(const std::string& unitId, eInventoryEntrySource source);
     static void EquipUnit(const std::string& unitId);
     // 1 for a ship not bought.
     static int GetUnitLevel(const std::string& unitId);
-    static void AcquireUnitLevel(const std::string& unitId, int level,
+    static bool AcquireUnitLevel(const std::string& unitId, int level,
                                  eInventoryEntrySource source);
     // 1 for a ship not bought or a stat without an entry.
     static int GetUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType);
-    static void AcquireUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType,
+    static bool AcquireUnitStatLevel(const std::string& unitId, eUnitPlayerStatType statType,
                                      int level, eInventoryEntrySource source);
     static bool IsAnyAvailableUnitPurchaseOrUpgradeAffordable();
 

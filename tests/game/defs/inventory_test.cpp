@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "defs_fixture.h"
 #include "game/defs/InventoryEntryInfos.h"
 #include "game/savedata/InventorySaveData.h"
@@ -168,6 +170,48 @@ TEST_F(Inventory, BuyingShipsLevelsAndStats) {
     EXPECT_TRUE(log.Contains("Acquired Unit Stat"));
     EXPECT_EQ(InventoryDefs::GetUnitStatLevel("Nope", eUnitPlayerStatType::Health), 1);
     EXPECT_EQ(InventoryDefs::GetUnitLevel("Nope"), 1);
+}
+
+// Short of the price by one gold, a purchase is refused whole: the gold stays, nothing is given,
+// and the caller is told. Paying the gold down to zero for the purchase would make it cheap.
+TEST_F(Inventory, APurchaseThatCannotBePaidInFullBuysNothing) {
+    inventory->reputationLevel = 3;
+    struct Case {
+        const char* what;
+        int price;
+        std::function<bool()> buy;
+        std::function<bool()> bought;
+    } cases[] = {
+        {"ship", 500,
+         [] { return InventoryDefs::AcquireUnit("ShipB", eInventoryEntrySource::ScreenShipyard); },
+         [] { return InventoryDefs::IsUnitPurchased("ShipB"); }},
+        {"ship level", 100,
+         [] {
+             return InventoryDefs::AcquireUnitLevel("ShipA", 2,
+                                                    eInventoryEntrySource::ScreenShipyard);
+         },
+         [] { return InventoryDefs::GetUnitLevel("ShipA") == 2; }},
+        {"stat level", 30,
+         [] {
+             return InventoryDefs::AcquireUnitStatLevel("ShipA", eUnitPlayerStatType::Health, 4,
+                                                        eInventoryEntrySource::ScreenShipyard);
+         },
+         [] { return InventoryDefs::GetUnitStatLevel("ShipA", eUnitPlayerStatType::Health) == 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetGold(c.price - 1);
+        EXPECT_FALSE(c.buy());
+        EXPECT_FALSE(c.bought());
+        EXPECT_EQ(InventoryDefs::GetCurrencyDataAmount("CurrencyGold"), c.price - 1);
+        SetGold(c.price);
+        EXPECT_TRUE(c.buy());
+        EXPECT_TRUE(c.bought());
+        EXPECT_EQ(InventoryDefs::GetCurrencyDataAmount("CurrencyGold"), 0);
+    }
+    EXPECT_TRUE(log.Contains("Too little to pay for the ship ShipB"));
+    EXPECT_TRUE(log.Contains("Too little to pay for level 2 of ShipA"));
+    EXPECT_TRUE(log.Contains("Too little to pay for Health level 4 of ShipA"));
 }
 
 TEST_F(Inventory, UnlockTagsAreAcquiredOnce) {
