@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_path.h"
+
 namespace {
 namespace fs = std::filesystem;
 
 class LineOutboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("varnholt_outbox_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ::test::TestTempPath("varnholt_outbox_");
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "records.jsonl").string();

@@ -25,6 +25,7 @@
 #include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt {
 namespace {
@@ -63,10 +64,7 @@ protected:
     static bool IsCovered(float cover) { return cover > 0.9999f; }
 
     test::LogCapture log;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("varnholt_first_start_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path dir = ::test::TestTempPath("varnholt_first_start_");
     engine::World world;
     std::unique_ptr<engine::AssetCatalogue> catalogue;
     std::unique_ptr<engine::FrameLoop> loop;

@@ -28,15 +28,14 @@
 #include "game/screens/ScreenController.h"
 #include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt::testing {
 
 class MetaScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("varnholt_meta_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dir = ::test::TestTempPath("varnholt_meta_");
         std::filesystem::remove_all(_dir);
         engine::Storage::SetPersistentDataPathOverride(_dir.string());
         engine::InputSystem::Reset();

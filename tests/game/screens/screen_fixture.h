@@ -23,6 +23,7 @@
 #include "game/screens/ScreenTransitionEffectTrigger.h"
 #include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt::testing {
 
@@ -71,9 +72,7 @@ protected:
         engine::RegisterType<DialogueScreen>();
         engine::RegisterType<ShipyardScreen>();
         engine::RegisterType<TestSharedBar>();
-        _dir = std::filesystem::temp_directory_path() /
-               ("varnholt_screens_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dir = ::test::TestTempPath("varnholt_screens_");
         std::filesystem::create_directories(_dir);
         std::string index = R"({ "assets": [)";
         const char* types[] = {"Hub", "Settings", "Dialogue", "Shipyard"};

@@ -29,6 +29,7 @@
 #include "game/setup/AutoPlayer.h"
 #include "game/setup/GameTypes.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt {
 namespace {
@@ -36,9 +37,7 @@ namespace {
 class AppStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("varnholt_app_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ::test::TestTempPath("varnholt_app_");
         std::filesystem::remove_all(dir);
         engine::Storage::SetPersistentDataPathOverride(dir.string());
         RegisterAssetKinds();

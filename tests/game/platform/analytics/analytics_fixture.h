@@ -9,15 +9,14 @@
 #include "engine/system/storage.h"
 #include "game/platform/analytics/RecordOutbox.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt::test_support {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("varnholt_analytics_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ::test::TestTempPath("varnholt_analytics_");
         std::filesystem::remove_all(dir);
         engine::Storage::SetPersistentDataPathOverride(dir.string());
     }

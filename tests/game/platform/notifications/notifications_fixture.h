@@ -14,6 +14,7 @@
 #include "game/platform/notifications/DesktopNotificationsPlatform.h"
 #include "game/platform/notifications/LocalNotificationsManager.h"
 #include "support/log_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt::test_support {
 
@@ -21,9 +22,7 @@ class NotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DebugEx::SetLoggingInterface(DebugLoggerChannels::GetDefaultClientLogger());
-        dir = std::filesystem::temp_directory_path() /
-              ("varnholt_notifications_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = ::test::TestTempPath("varnholt_notifications_");
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Storage::SetPersistentDataPathOverride(dir.string());

@@ -30,6 +30,7 @@
 #include "game/screens/topbar/PlayerInfoTopBarUIGoldCurrency.h"
 #include "game/ui/UnitUIRenderer.h"
 #include "tests/game/screens/meta_screen_fixture.h"
+#include "tests/support/temp_path.h"
 
 namespace varnholt {
 namespace {
@@ -423,9 +424,7 @@ class ScreenShipyardAuthoredTablesTest : public ScreenShipyardTest {
 protected:
     std::string ContentFolder() override {
         namespace fs = std::filesystem;
-        _content = fs::temp_directory_path() /
-                   ("varnholt_shipyard_content_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _content = ::test::TestTempPath("varnholt_shipyard_content_");
         fs::remove_all(_content);
         fs::copy(VARNHOLT_ASSETS_DIR, _content, fs::copy_options::recursive);
         const fs::path units = _content / "defs/units";
