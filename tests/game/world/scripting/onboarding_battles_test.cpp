@@ -21,6 +21,9 @@
 #include "game/world/BattleInfo.h"
 #include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/ui/UIStarScoreBar.h"
+#include "game/world/hud/ScreenWorldPlunderUIUserPanel.h"
+#include "game/world/hud/ScreenWorldUICountdownTimer.h"
 #include "game/world/hud/ScreenWorldUIInput.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/items/WorldItemSpawnPoint.h"
@@ -29,6 +32,7 @@
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitNpc.h"
+#include "game/world/vfx/VfxController.h"
 #include "tests/support/headless_battle.h"
 #include "tests/support/log_capture.h"
 
@@ -142,6 +146,31 @@ TEST_F(OnboardingBattles, TheThirdSailsWithRivalsAgainstAWarlordAndHisEscorts) {
     EXPECT_EQ(sinkings, 5);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
+
+// Each onboarding arena carries what the pooled one does: the world's effects, the star bar with
+// a marker per star, the countdown when the battle has one and a scoreboard row per captain.
+class OnboardingArenas : public OnboardingBattles,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnboardingArenas, ShowTheBattleHudAndHaveTheWorldEffects) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+    battle->RunFrames(10);
+    const BattlePlunderInfo* info = screen->battleData()->info();
+    ASSERT_NE(VfxController::instance(), nullptr);
+    EXPECT_EQ(battle->world().FindObjectsOfType<VfxController>().size(), 1u);
+    UIStarScoreBar* stars = screen->starScoreBar();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->gameObject()->activeInHierarchy());
+    ASSERT_NE(stars->fillImage(), nullptr) << "a bar to see, not a bare counter";
+    ASSERT_NE(stars->scoreText(), nullptr);
+    EXPECT_EQ(stars->markers().size(), info->starScoreRequirements().size());
+    EXPECT_EQ(screen->countdownTimer()->isShown(), info->countdownTimer() > 0);
+    EXPECT_EQ(screen->uiUserPanel()->cells().size(), static_cast<size_t>(info->userCount()));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OnboardingArenas,
+                         ::testing::Values("Onboarding01", "Onboarding02", "Onboarding03"));
 
 TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
     ASSERT_NO_FATAL_FAILURE(Start("Onboarding01"));
