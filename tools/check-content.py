@@ -774,6 +774,10 @@ for w, e in entries_seen:
         if cls == "InventoryEntryUnitStatLevelInfo" and e.get("statType") not in STAT_TYPES:
             fault(w, "statType must be one of %s" % STAT_TYPES)
 
+# Once battles ship, a requirement must name one of them: their saved records are kept by id.
+shipped_battle_ids = {d.get("id") for _, d in files.values()
+                      if isinstance(d, dict) and d.get("$type") == "BattlePlunderInfo"}
+
 for w, r in requirements_seen:
     cls = r["$type"]
     if "_equalType" in r and r["_equalType"] not in EQUAL_TYPES:
@@ -786,6 +790,8 @@ for w, r in requirements_seen:
             fault(w, "unknown onboardingStepId %r" % r.get("onboardingStepId"))
     elif hkey(r.get("battleId")) not in battle_ids:
         fault(w, "battleId %r is not listed under 'Battle ids' in assets/README.md" % r.get("battleId"))
+    elif shipped_battle_ids and r.get("battleId") not in shipped_battle_ids:
+        fault(w, "battleId %r is the id of no battle" % r.get("battleId"))
 
 # ---------------------------------------------------------------- bot captains
 
