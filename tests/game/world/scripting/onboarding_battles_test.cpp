@@ -17,11 +17,11 @@
 #include "game/app/App.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/dialogue/ScreenDialogue.h"
+#include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleInfo.h"
 #include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
-#include "game/ui/UIStarScoreBar.h"
 #include "game/world/hud/ScreenWorldPlunderUIUserPanel.h"
 #include "game/world/hud/ScreenWorldUICountdownTimer.h"
 #include "game/world/hud/ScreenWorldUIInput.h"
@@ -172,7 +172,8 @@ TEST_P(OnboardingArenas, ShowTheBattleHudAndHaveTheWorldEffects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, OnboardingArenas,
-                         ::testing::Values("BattleOnboarding01", "BattleOnboarding02", "BattleOnboarding03"));
+                         ::testing::Values("BattleOnboarding01", "BattleOnboarding02",
+                                           "BattleOnboarding03"));
 
 TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
     ASSERT_NO_FATAL_FAILURE(Start("BattleOnboarding01"));
@@ -185,7 +186,8 @@ TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
         BattleDefs::MarkBattleComplete(battle->id(), 1, 1, 0, 0, 0);
     }
     next.push_back(BattleDefs::GetNextBattleInfo()->id());
-    EXPECT_EQ(next, (Lines{"BattleOnboarding01", "BattleOnboarding02", "BattleOnboarding03", "PlunderCove"}));
+    EXPECT_EQ(next, (Lines{"BattleOnboarding01", "BattleOnboarding02", "BattleOnboarding03",
+                           "PlunderCove"}));
 }
 
 }  // namespace
