@@ -109,7 +109,7 @@ TEST_F(FirstStartTest, StopsAtPolicyThenContinuesAfterAccept) {
     EXPECT_EQ(screens->GetCurrentScreen()->screenType(), eScreenType::WorldPlunder);
     auto* battle = dynamic_cast<ScreenWorldPlunder*>(screens->GetCurrentScreen());
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(battle->battleData()->info()->id(), "BattleOnboarding01");
+    EXPECT_EQ(battle->battleData()->info()->id(), "Onboarding01");
     EXPECT_EQ(screens->screens().size(), 1u);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }

@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(OnboardingBattles, TheFirstOpensOverTheHarbourMouthAndEndsWhenTheChannelIsGathered) {
-    ASSERT_NO_FATAL_FAILURE(Start("BattleOnboarding01"));
+    ASSERT_NO_FATAL_FAILURE(Start("Onboarding01"));
     battle->RunFrames(20);
     EXPECT_EQ(screen->takeoverCount(), 1);
     EXPECT_EQ(LiveShot(), "HarbourMouthShot");
@@ -121,7 +121,7 @@ TEST_F(OnboardingBattles, TheFirstOpensOverTheHarbourMouthAndEndsWhenTheChannelI
 }
 
 TEST_F(OnboardingBattles, TheSecondTeachesFiringAimingAndTheSpecialOverThreeFights) {
-    ASSERT_NO_FATAL_FAILURE(Start("BattleOnboarding02"));
+    ASSERT_NO_FATAL_FAILURE(Start("Onboarding02"));
     Play(180, true);
     EXPECT_EQ(screen->worldStatus(), eScreenWorldStatus::Ended);
     EXPECT_EQ(dialogues, (Lines{"DialogueOnboarding02Intro", "DialogueOnboarding02Aim",
@@ -134,7 +134,7 @@ TEST_F(OnboardingBattles, TheSecondTeachesFiringAimingAndTheSpecialOverThreeFigh
 }
 
 TEST_F(OnboardingBattles, TheThirdSailsWithRivalsAgainstAWarlordAndHisEscorts) {
-    ASSERT_NO_FATAL_FAILURE(Start("BattleOnboarding03"));
+    ASSERT_NO_FATAL_FAILURE(Start("Onboarding03"));
     EXPECT_EQ(screen->battleData()->orderedUserScoreDatas().size(), 4u);
     EXPECT_EQ(BattleDefs::info().tutorialAnalyticBattleInfo(), screen->battleData()->info())
         << "finishing it finishes the tutorial";
@@ -172,11 +172,10 @@ TEST_P(OnboardingArenas, ShowTheBattleHudAndHaveTheWorldEffects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, OnboardingArenas,
-                         ::testing::Values("BattleOnboarding01", "BattleOnboarding02",
-                                           "BattleOnboarding03"));
+                         ::testing::Values("Onboarding01", "Onboarding02", "Onboarding03"));
 
 TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
-    ASSERT_NO_FATAL_FAILURE(Start("BattleOnboarding01"));
+    ASSERT_NO_FATAL_FAILURE(Start("Onboarding01"));
     const auto& onboarding = BattleDefs::info().onboardingCollection().battleInfos();
     ASSERT_EQ(onboarding.size(), 3u);
     Lines next;
@@ -186,8 +185,7 @@ TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
         BattleDefs::MarkBattleComplete(battle->id(), 1, 1, 0, 0, 0);
     }
     next.push_back(BattleDefs::GetNextBattleInfo()->id());
-    EXPECT_EQ(next, (Lines{"BattleOnboarding01", "BattleOnboarding02", "BattleOnboarding03",
-                           "PlunderCove"}));
+    EXPECT_EQ(next, (Lines{"Onboarding01", "Onboarding02", "Onboarding03", "PlunderCove"}));
 }
 
 }  // namespace
