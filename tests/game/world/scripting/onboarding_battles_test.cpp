@@ -75,9 +75,11 @@ protected:
                 dialogues.push_back(dialogue->initialiseData()->dialogueInfo->id);
                 seen = dialogue;
             }
-            if (sinkShips)
-                for (WorldUnitNpc* npc : screen->unitController()->npcUnits())
-                    if (!npc->Base()->health()->IsDead()) npc->Base()->health()->Kill();
+            // A sinking leaves the list of NPC ships (an escort's with its leader's), so each
+            // ship is looked up afresh.
+            const auto& npcs = screen->unitController()->npcUnits();
+            for (size_t left = npcs.size(); sinkShips && left > 0 && !npcs.empty(); --left)
+                npcs.front()->Base()->health()->Kill();
             for (auto* bubble : bubbles) {
                 const std::string& said = bubble->dialogueText()->text();
                 if (bubble->gameObject()->activeInHierarchy() && !said.empty() &&
