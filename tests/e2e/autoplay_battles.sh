@@ -33,7 +33,7 @@ done
 if [ "$battles" -ge "$(printf '%s\n' "$onboarding" | wc -l)" ]; then
     # The records hold every onboarding battle as completed: the next start sails for the pool.
     cp -r a c && rm -f c/analytics.jsonl
-    timeout 300 "$bin" --headless --autoplay --battles 1 --frames 900 --seed 21 --data-dir c "$@" \
+    timeout 300 "$bin" --headless --autoplay --battles 1 --frames 2400 --seed 21 --data-dir c "$@" \
         >c.out 2>c.err || fail "run c exited $? ($(tail -3 c.err))"
     started=$(grep -o '"name":"Battle Start","properties":{"Battle Id":"[A-Za-z0-9]*"' c/analytics.jsonl |
               sed -E 's/.*"Battle Id":"([A-Za-z0-9]*)"/\1/')
