@@ -774,6 +774,10 @@ for w, e in entries_seen:
         if cls == "InventoryEntryUnitStatLevelInfo" and e.get("statType") not in STAT_TYPES:
             fault(w, "statType must be one of %s" % STAT_TYPES)
 
+# A requirement names a battle that ships, or one the README lists before it ships.
+shipped_battle_ids = {d.get("id") for _, d in files.values()
+                      if isinstance(d, dict) and d.get("$type") == "BattlePlunderInfo"}
+
 for w, r in requirements_seen:
     cls = r["$type"]
     if "_equalType" in r and r["_equalType"] not in EQUAL_TYPES:
@@ -784,8 +788,9 @@ for w, r in requirements_seen:
     elif cls == "RequirementOnboardingStepCompleteInfo":
         if r.get("onboardingStepId") not in step_ids:
             fault(w, "unknown onboardingStepId %r" % r.get("onboardingStepId"))
-    elif hkey(r.get("battleId")) not in battle_ids:
-        fault(w, "battleId %r is not listed under 'Battle ids' in assets/README.md" % r.get("battleId"))
+    elif hkey(r.get("battleId")) not in battle_ids | shipped_battle_ids:
+        fault(w, "battleId %r is neither a battle's id nor listed under 'Battle ids' in "
+              "assets/README.md" % r.get("battleId"))
 
 # ---------------------------------------------------------------- bot captains
 

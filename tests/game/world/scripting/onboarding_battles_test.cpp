@@ -17,10 +17,13 @@
 #include "game/app/App.h"
 #include "game/screens/ScreenController.h"
 #include "game/screens/dialogue/ScreenDialogue.h"
+#include "game/ui/UIStarScoreBar.h"
 #include "game/world/BattleDefs.h"
 #include "game/world/BattleInfo.h"
 #include "game/world/BattlePlunderData.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/world/hud/ScreenWorldPlunderUIUserPanel.h"
+#include "game/world/hud/ScreenWorldUICountdownTimer.h"
 #include "game/world/hud/ScreenWorldUIInput.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/items/WorldItemSpawnPoint.h"
@@ -29,6 +32,7 @@
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitNpc.h"
+#include "game/world/vfx/VfxController.h"
 #include "tests/support/headless_battle.h"
 #include "tests/support/log_capture.h"
 
@@ -71,9 +75,11 @@ protected:
                 dialogues.push_back(dialogue->initialiseData()->dialogueInfo->id);
                 seen = dialogue;
             }
-            if (sinkShips)
-                for (WorldUnitNpc* npc : screen->unitController()->npcUnits())
-                    if (!npc->Base()->health()->IsDead()) npc->Base()->health()->Kill();
+            // A sinking leaves the list of NPC ships (an escort's with its leader's), so each
+            // ship is looked up afresh.
+            const auto& npcs = screen->unitController()->npcUnits();
+            for (size_t left = npcs.size(); sinkShips && left > 0 && !npcs.empty(); --left)
+                npcs.front()->Base()->health()->Kill();
             for (auto* bubble : bubbles) {
                 const std::string& said = bubble->dialogueText()->text();
                 if (bubble->gameObject()->activeInHierarchy() && !said.empty() &&
@@ -131,17 +137,44 @@ TEST_F(OnboardingBattles, TheSecondTeachesFiringAimingAndTheSpecialOverThreeFigh
 
 TEST_F(OnboardingBattles, TheThirdSailsWithRivalsAgainstAWarlordAndHisEscorts) {
     ASSERT_NO_FATAL_FAILURE(Start("Onboarding03"));
-    EXPECT_EQ(screen->battleData()->orderedUserScoreDatas().size(), 3u);
+    EXPECT_EQ(screen->battleData()->orderedUserScoreDatas().size(), 4u);
+    EXPECT_EQ(BattleDefs::info().tutorialAnalyticBattleInfo(), screen->battleData()->info())
+        << "finishing it finishes the tutorial";
     Play(300, true);
     EXPECT_EQ(screen->worldStatus(), eScreenWorldStatus::Ended);
     EXPECT_EQ(dialogues, (Lines{"DialogueOnboarding03Intro", "DialogueOnboarding03Warlord",
                                 "DialogueOnboarding03Outro"}));
     EXPECT_EQ(bubbleLines,
               (Lines{"Sink ships and grab the loot before the others do!", "Sink the Warlord!"}));
-    // Two raiders, then the warlord with his two escorts.
-    EXPECT_EQ(sinkings, 5);
+    // Three raiders, a gunboat with two raiders, then the warlord with his two escorts.
+    EXPECT_EQ(sinkings, 9);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
+
+// Each onboarding arena carries what the pooled one does: the world's effects, the star bar with
+// a marker per star, the countdown when the battle has one and a scoreboard row per captain.
+class OnboardingArenas : public OnboardingBattles,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnboardingArenas, ShowTheBattleHudAndHaveTheWorldEffects) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+    battle->RunFrames(10);
+    const BattlePlunderInfo* info = screen->battleData()->info();
+    ASSERT_NE(VfxController::instance(), nullptr);
+    EXPECT_EQ(battle->world().FindObjectsOfType<VfxController>().size(), 1u);
+    UIStarScoreBar* stars = screen->starScoreBar();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->gameObject()->activeInHierarchy());
+    ASSERT_NE(stars->fillImage(), nullptr) << "a bar to see, not a bare counter";
+    ASSERT_NE(stars->scoreText(), nullptr);
+    EXPECT_EQ(stars->markers().size(), info->starScoreRequirements().size());
+    EXPECT_EQ(screen->countdownTimer()->isShown(), info->countdownTimer() > 0);
+    EXPECT_EQ(screen->uiUserPanel()->cells().size(), static_cast<size_t>(info->userCount()));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OnboardingArenas,
+                         ::testing::Values("Onboarding01", "Onboarding02", "Onboarding03"));
 
 TEST_F(OnboardingBattles, ANewPlayerGoesThroughThemInOrderAndThenToThePool) {
     ASSERT_NO_FATAL_FAILURE(Start("Onboarding01"));
