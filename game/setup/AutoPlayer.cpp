@@ -23,6 +23,8 @@ namespace varnholt {
 namespace {
 // Frames to wait before pressing the same screen again, should a press have missed.
 constexpr int kRetryFrames = 30;
+// A person reads a screen for a moment after its button has slid in, then presses.
+constexpr int kSettleFrames = 20;
 // Frames a swipe takes from its start to its end.
 constexpr int kSwipeFrames = 8;
 
@@ -88,9 +90,17 @@ bool AutoPlayer::PressButtonOf(ScreenBase* screen) {
         what = "Continue on the reward screen";
     }
     engine::Vector2 pixel;
-    if (!interactable || !AutoScreenPixelOf(button, pixel)) return false;
+    if (!interactable || !AutoScreenPixelOf(button, pixel) || !IsSettled(pixel)) return false;
+    _buttonPixel.reset();
     Make({pixel, std::nullopt, what});
     return true;
+}
+
+bool AutoPlayer::IsSettled(engine::Vector2 pixel) {
+    const bool isStill = _buttonPixel && engine::Vector2::Distance(*_buttonPixel, pixel) < 0.5f;
+    _buttonPixel = pixel;
+    _buttonStillFrames = isStill ? _buttonStillFrames + 1 : 0;
+    return _buttonStillFrames >= kSettleFrames;
 }
 
 std::optional<AutoGesture> AutoPlayer::HarbourGesture(ScreenBase* screen) {

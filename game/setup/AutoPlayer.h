@@ -53,6 +53,7 @@ private:
     void Make(const AutoGesture& gesture);
     void MoveFinger();
     bool PressButtonOf(ScreenBase* screen);
+    bool IsSettled(engine::Vector2 pixel);
     std::optional<AutoGesture> HarbourGesture(ScreenBase* screen);
     void SetSail();
 
@@ -69,6 +70,9 @@ private:
     // A swipe under way: where the finger goes and the frames it takes to get there.
     engine::Vector2 _fingerAt, _fingerTo;
     int _swipeFramesLeft = 0;
+    // The button about to be pressed, where it was last frame, and how long it has stood still.
+    std::optional<engine::Vector2> _buttonPixel;
+    int _buttonStillFrames = 0;
     bool _isDone = false;
     int _pressCount = 0;
     int _framesSincePress = 0;
