@@ -219,6 +219,20 @@ try:
 except OSError:
     fault("assets/README.md", "missing")
 
+# Once battles ship, a requirement names one of them: an id that is only listed would never be met.
+shipped_battle_ids = set()
+for name in sorted(os.listdir(os.path.join(DEFS, "battles"))) if os.path.isdir(
+        os.path.join(DEFS, "battles")) else []:
+    try:
+        with open(os.path.join(DEFS, "battles", name), encoding="utf-8") as f:
+            battle = json.load(f)
+    except (OSError, ValueError):
+        continue
+    if isinstance(battle, dict) and battle.get("$type") == "BattlePlunderInfo" and "id" in battle:
+        shipped_battle_ids.add(battle["id"])
+if shipped_battle_ids:
+    battle_ids = shipped_battle_ids
+
 
 def is_ref(value):
     return isinstance(value, dict) and set(value) == {"asset"} and isinstance(value["asset"], str)

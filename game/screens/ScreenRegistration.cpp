@@ -14,6 +14,7 @@
 #include "game/screens/dialogue/ScreenDialogueUIBox.h"
 #include "game/screens/dialogue/ScreenDialogueUIPortrait.h"
 #include "game/screens/hub/HubTypes.h"
+#include "game/screens/onboarding/OnboardingTypes.h"
 #include "game/screens/policy/ScreenPolicy.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/reputation/ReputationTypes.h"
@@ -42,6 +43,7 @@ void RegisterScreenTypes() {
     RegisterRoomTypes();
     RegisterTopBarTypes();
     RegisterReputationTypes();
+    RegisterOnboardingTypes();
     engine::RegisterType<ScreenGenericPopup>();
     engine::RegisterType<ScreenSettings>();
     RegisterShipyardTypes();

@@ -74,10 +74,11 @@ void AutoBattleLog::PrintBattle() {
     char line[512];
     std::snprintf(line, sizeof line,
                   "battle %d: %s ended by %s after %.1f s; team %d; player %d (position %d of %d); "
-                  "gold +%d",
+                  "gold +%d; ship %s",
                   _battles, info->id().c_str(), byStars ? "stars" : "countdown", seconds,
                   data->teamScore(), playerScore, data->GetScorePositionForData(player),
-                  static_cast<int>(data->orderedUserScoreDatas().size()), gold);
+                  static_cast<int>(data->orderedUserScoreDatas().size()), gold,
+                  player ? player->userInfo().unitId().c_str() : "");
     std::printf("%s\n", line);
     std::fflush(stdout);
     DebugEx::Log(DebugLoggerChannels::kDebug, std::string("autoplay: ") + line);

@@ -1,6 +1,7 @@
 // The automatic player's record of whole battles: it follows each battle from the moment it
 // plays to its results, prints one line per battle
-//   battle N: ID ended by stars|countdown after S s; team T; player P (position K of U); gold +G
+//   battle N: ID ended by stars|countdown after S s; team T; player P (position K of U); gold +G;
+//   ship SHIP
 // and sums up the battles, the player's gathered items and scores for the closing line.
 #pragma once
 

@@ -39,6 +39,9 @@ AutoPlayer::AutoPlayer(engine::World& world, AutoPlayOptions options)
       _driver(nullptr, static_cast<int>(engine::ui::Canvas::screenSize().x),
               static_cast<int>(engine::ui::Canvas::screenSize().y)) {
     _endOfFrame = {_world.endOfFrameEvent, [this] { EndOfFrameHandler(); }};
+    // After the rewards are claimed, so that their gold is spent too.
+    _harbour.AddErrand(
+        [this](ScreenBase* screen) { return _spender.Errand(screen, _log.battles()); });
 }
 
 void AutoPlayer::Make(const AutoGesture& gesture) {
@@ -125,6 +128,7 @@ void AutoPlayer::EndOfFrameHandler() {
     _agroundCheck.Check(world ? world->unitController() : nullptr);
     _log.Follow(current);
     _harbour.Follow(current);
+    _spender.Follow();
     if (_fingerDown) {
         MoveFinger();
         return;
@@ -133,8 +137,11 @@ void AutoPlayer::EndOfFrameHandler() {
         return;
     if (_pressCount > 0 && ++_framesSincePress < kRetryFrames) return;
     if (PressButtonOf(current) || _options.battles <= 0) return;
-    // Without battles asked for, the run stays in the hub.
-    if (std::optional<AutoGesture> gesture = HarbourGesture(current)) {
+    // Without battles asked for, the run stays in the hub. A press the onboarding forces goes
+    // before anything the harbour asks for (which is still asked, so its errands start).
+    std::optional<AutoGesture> gesture = HarbourGesture(current);
+    if (std::optional<AutoGesture> forced = AutoSpender::ForcedTap(current)) gesture = forced;
+    if (gesture) {
         Make(*gesture);
         return;
     }

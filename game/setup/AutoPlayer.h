@@ -3,9 +3,10 @@
 // frame; a swipe moves the finger over a few frames). It knows the policy screen's accept
 // button, the dialogue screen's skip button, the results and reward screens' continue buttons,
 // sails the player's ship in battle and reports any ship found inside land. With battles asked
-// for, the harbour part (AutoHarbour) claims rewards at the hub, presses the battle button and
-// waits in the room, until the battles are played (none asked for: it stays in the hub). A
-// battle named on the command line is sailed for straight from the hub each time.
+// for, the harbour part (AutoHarbour) claims rewards at the hub, spends the gold in the shipyard
+// (AutoSpender), presses the battle button and waits in the room, until the battles are played
+// (none asked for: it stays in the hub). A battle named on the command line is sailed for
+// straight from the hub each time. A forced onboarding press is followed before anything else.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "game/setup/AutoBattleLog.h"
 #include "game/setup/AutoHarbour.h"
 #include "game/setup/AutoSailor.h"
+#include "game/setup/AutoSpender.h"
 
 namespace engine {
 class World;
@@ -45,7 +47,8 @@ public:
     void SetFinishedHandler(std::function<void()> handler) { _finished = std::move(handler); }
     // The run's one summary line, "autoplay: frames=F battles=B ...".
     std::string Summary() const {
-        return "autoplay: " + _sailor.Summary(_log.battles(), _log.items(), _log.score());
+        return "autoplay: " + _sailor.Summary(_log.battles(), _log.items(), _log.score()) + " " +
+               _spender.Summary();
     }
 
 private:
@@ -64,6 +67,7 @@ private:
     AgroundCheck _agroundCheck;
     AutoBattleLog _log;
     AutoHarbour _harbour;
+    AutoSpender _spender;
     std::function<void()> _finished;
     engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;

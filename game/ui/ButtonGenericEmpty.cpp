@@ -7,6 +7,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/app/App.h"
 #include "game/platform/audio/AudioController.h"
+#include "game/screens/onboarding/OnboardingForceButtonClickUI.h"
 
 namespace varnholt {
 
@@ -61,7 +62,9 @@ void ButtonGenericEmpty::SetStatePressed() {
 void ButtonGenericEmpty::PlayJumpTween(float amount) {
     KillJumpTween();
     if (!_rectTransform) return;
-    engine::Vector2 top = _rectTransform->anchoredPosition() + engine::Vector2(0, amount);
+    _jumpAmount = amount;
+    _jumpRest = _rectTransform->anchoredPosition();
+    engine::Vector2 top = _jumpRest + engine::Vector2(0, amount);
     _tween = engine::ui::AnchorPosJump(*_rectTransform, top, kJumpHeight, 1, kJumpDuration)
                  .SetLoops(-1, engine::LoopType::Yoyo);
 }
@@ -69,6 +72,20 @@ void ButtonGenericEmpty::PlayJumpTween(float amount) {
 void ButtonGenericEmpty::KillJumpTween() {
     _tween.Kill();
     _tween = {};
+}
+
+float ButtonGenericEmpty::StopJumpTweenAtRest() {
+    if (!_tween.IsActive() || !_rectTransform) return 0;
+    KillJumpTween();
+    _rectTransform->SetAnchoredPosition(_jumpRest);
+    return _jumpAmount;
+}
+
+OnboardingForceButtonClickUI* ButtonGenericEmpty::AddOnboardingForceButtonClick(
+    const OnboardingStepButtonInfo* onboardingStepButtonInfo) {
+    auto* force = gameObject()->AddComponent<OnboardingForceButtonClickUI>();
+    force->SetInfoAssetReference(onboardingStepButtonInfo);
+    return force;
 }
 
 void ButtonGenericEmpty::Reflect(engine::Reflector<ButtonGenericEmpty>& r) {

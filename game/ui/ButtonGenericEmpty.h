@@ -13,6 +13,9 @@
 
 namespace varnholt {
 
+class OnboardingForceButtonClickUI;
+class OnboardingStepButtonInfo;
+
 enum class eButtonState { None = 0, Default = 1, Pressed = 2 };
 
 class ButtonGenericEmpty : public engine::Component, public engine::ui::IPointerHandler {
@@ -39,6 +42,12 @@ public:
     // Hops the rectangle up by `amount` and back, endlessly (a reward waiting to be claimed).
     void PlayJumpTween(float amount);
     void KillJumpTween();
+    // Stops a hop back where it started; answers its height, or 0 when none was playing.
+    float StopJumpTweenAtRest();
+
+    // Forces the press of this button while the onboarding step is active.
+    OnboardingForceButtonClickUI* AddOnboardingForceButtonClick(
+        const OnboardingStepButtonInfo* onboardingStepButtonInfo);
 
     static void Reflect(engine::Reflector<ButtonGenericEmpty>& r);
 
@@ -56,6 +65,8 @@ private:
     engine::Event<> _onClick;
     bool _isReactiveWhenInactive = false;
     engine::Tween _tween;
+    float _jumpAmount = 0;
+    engine::Vector2 _jumpRest;
     engine::Vector3 _defaultScale = engine::Vector3::one();
 };
 

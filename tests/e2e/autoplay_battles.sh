@@ -13,7 +13,7 @@ for d in a b; do
         >"$d.out" 2>"$d.err" || fail "run $d exited $? ($(tail -3 "$d.err"))"
     grep -q "error:" "$d.err" && fail "run $d logged an error: $(grep -m1 error: "$d.err")"
 done
-lines=$(grep -cE '^battle [0-9]+: [A-Za-z0-9]+ ended by (stars|countdown) after [0-9.]+ s; team [0-9]+; player [0-9]+ \(position [0-9]+ of [0-9]+\); gold \+[0-9]+$' a.out)
+lines=$(grep -cE '^battle [0-9]+: [A-Za-z0-9]+ ended by (stars|countdown) after [0-9.]+ s; team [0-9]+; player [0-9]+ \(position [0-9]+ of [0-9]+\); gold \+[0-9]+; ship Ship[A-Za-z]+$' a.out)
 [ "$lines" -eq "$battles" ] || fail "$lines battle lines for $battles battles: $(cat a.out)"
 grep -qE "^autoplay: frames=[0-9]+ battles=$battles " a.out || fail "summary: $(tail -1 a.out)"
 cmp -s <(grep '^battle ' a.out) <(grep '^battle ' b.out) || fail "two seeded runs told different battles"

@@ -1,8 +1,9 @@
 // Gold that adds up, played by the real executable: a fresh data folder plays the onboarding
 // battles, then `--autoplay --battles 3` plays three pooled battles through the hub and the
-// room, claiming reputation rewards between them. The gold in the written inventory record is
-// the gold before plus every battle line's gold plus every claim line's gold, each claim pays
-// what its level promises, and every battle ended and was recorded.
+// room, claiming reputation rewards and spending in the shipyard between them. The gold in the
+// written inventory record is the gold before plus every battle line's gold plus every claim
+// line's gold less every spend line's gold, each claim pays what its level promises, and every
+// battle ended and was recorded.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -69,8 +70,9 @@ std::vector<Line> Lines(const std::string& out, const std::regex& pattern) {
 }
 
 const std::regex kBattleLine(
-    R"((?:^|\n)battle [0-9]+: ([A-Za-z0-9]+) ended by (?:stars|countdown) after [0-9.]+ s; team [0-9]+; player [0-9]+ \(position [0-9]+ of [0-9]+\); gold \+([0-9]+)(?=\n))");
+    R"((?:^|\n)battle [0-9]+: ([A-Za-z0-9]+) ended by (?:stars|countdown) after [0-9.]+ s; team [0-9]+; player [0-9]+ \(position [0-9]+ of [0-9]+\); gold \+([0-9]+); ship Ship[A-Za-z]+(?=\n))");
 const std::regex kClaimLine(R"((?:^|\n)claim: reputation level ([0-9]+); gold \+([0-9]+)(?=\n))");
+const std::regex kSpendLine(R"((?:^|\n)spend: ([A-Za-z0-9 ]+); gold -([0-9]+)(?=\n))");
 
 class AutoplayGold : public ::testing::Test {
 protected:
@@ -123,6 +125,13 @@ protected:
         return sum;
     }
 
+    // What the shipyard took: the sum of the spend lines.
+    static int SpentGold(const std::string& out) {
+        int sum = 0;
+        for (const Line& spend : Lines(out, kSpendLine)) sum += spend.gold;
+        return sum;
+    }
+
     static inline engine::AssetCatalogue* catalogue = nullptr;
 };
 
@@ -145,6 +154,7 @@ TEST_F(AutoplayGold, ThreePooledBattlesFromAFinishedOnboardingAddUp) {
     ASSERT_GE(goldBefore, 0);
     int firstSum = CheckedClaimGold(first.out);
     for (const Line& battle : played) firstSum += battle.gold;
+    firstSum -= SpentGold(first.out);
     EXPECT_EQ(goldBefore, firstSum) << "a new player starts without gold\n" << first.out;
 
     // Three pooled battles through the hub and the room.
@@ -156,7 +166,7 @@ TEST_F(AutoplayGold, ThreePooledBattlesFromAFinishedOnboardingAddUp) {
     EXPECT_NE(second.err.find("autoplay: waiting in the room"), std::string::npos);
     std::vector<Line> battles = Lines(second.out, kBattleLine);
     ASSERT_EQ(battles.size(), 3u) << second.out;
-    int sum = goldBefore + CheckedClaimGold(second.out);
+    int sum = goldBefore + CheckedClaimGold(second.out) - SpentGold(second.out);
     for (const Line& battle : battles) {
         const BattleInfo* info = BattleDefs::GetBattleInfo(battle.what);
         ASSERT_NE(info, nullptr) << battle.what;

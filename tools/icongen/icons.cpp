@@ -320,6 +320,34 @@ Drawn Badge(const std::string& name, int size) {
     return {name, p.ToImage()};
 }
 
+// The onboarding pointer: a gloved hand pointing down with its index finger, its cuff on top.
+Drawn PointingHand(const std::string& name, int width, int height) {
+    Painter p(width, height);
+    const float bottom = static_cast<float>(height) / width;
+    const float tipY = bottom - 0.16f;
+    auto hand = [=](Vector2 q) {
+        float d = Box(q, {0.56f, 0.5f}, {0.27f, 0.2f}, 0.12f);
+        d = Union(d, Segment(q, {0.38f, 0.56f}, {0.38f, tipY}, 0.095f));
+        for (float x : {0.55f, 0.69f, 0.8f}) d = Union(d, Circle(q, {x, 0.68f}, 0.085f));
+        return Union(d, Segment(q, {0.33f, 0.42f}, {0.17f, 0.6f}, 0.07f));
+    };
+    Chunky(p, hand, Hex(0xffffff), Hex(0xd6dde6), Hex(0x1b2430), 0.28f, tipY + 0.1f, 0.035f);
+    for (float x : {0.62f, 0.745f})
+        p.Fill(
+            [=](Vector2 q) {
+                return Segment(q, {x, 0.6f}, {x, 0.72f}, 0.012f);
+            },
+            Hex(0x1b2430, 0.7f));
+    p.Fill(
+        [=](Vector2 q) {
+            return Box(q, {0.38f, tipY - 0.01f}, {0.045f, 0.055f}, 0.04f);
+        },
+        Hex(0xe9eef4));
+    auto cuff = [](Vector2 q) { return Box(q, {0.57f, 0.22f}, {0.3f, 0.1f}, 0.05f); };
+    Chunky(p, cuff, Hex(0x74ccff), Hex(0x2f84e4), Hex(0x0b2a55), 0.12f, 0.32f, 0.035f);
+    return {name, p.ToImage()};
+}
+
 // A seamless tile of rolling wave crests on deep water, for scrolling backgrounds.
 Drawn Waves(const std::string& name, int size) {
     Painter p(size, size);
@@ -435,6 +463,7 @@ std::vector<Drawn> DrawPanels() {
     out.push_back(Bolt("HudSpecialBolt", 160));
     out.push_back(BackArrow("IconBack", 96));
     out.push_back(Cog("IconSettings", 96));
+    out.push_back(PointingHand("OnboardingPointerHand", 160, 200));
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "game/app/App.h"
 #include "game/defs/InventoryDefs.h"
 #include "game/defs/InventoryEntryInfos.h"
+#include "game/defs/OnboardingStepInfo.h"
 #include "game/defs/TextDefs.h"
 #include "game/platform/audio/AudioController.h"
 #include "game/savedata/InventorySaveData.h"
@@ -54,9 +55,15 @@ void ScreenReputationLevel::CreateSegments() {
         if (!segment) continue;
         segment->transform().SetAsLastSibling();
         segment->rewardClaimEvent.Subscribe(this, [this](int l) { SegmentRewardClaimHandler(l); });
-        segment->SetUp(level);
+        segment->SetUp(level, GetOnboardingStep(level));
         _segments[i] = InstanceHandle<ScreenReputationLevelUIBarSegment>(segment);
     }
+}
+
+const OnboardingStepButtonInfo* ScreenReputationLevel::GetOnboardingStep(int level) const {
+    if (level < 1 || level > static_cast<int>(_onboardingRewardsStepInfos.size())) return nullptr;
+    return dynamic_cast<const OnboardingStepButtonInfo*>(
+        _onboardingRewardsStepInfos[static_cast<size_t>(level - 1)].get());
 }
 
 ScreenReputationLevelUIBarSegment* ScreenReputationLevel::GetSegment(int level) const {
@@ -152,7 +159,8 @@ void ScreenReputationLevel::Reflect(engine::Reflector<ScreenReputationLevel>& r)
         .Field("content", &ScreenReputationLevel::_content)
         .Field("contentSpacing", &ScreenReputationLevel::_contentSpacing)
         .Field("contentPaddingLeft", &ScreenReputationLevel::_contentPaddingLeft)
-        .Field("contentPaddingRight", &ScreenReputationLevel::_contentPaddingRight);
+        .Field("contentPaddingRight", &ScreenReputationLevel::_contentPaddingRight)
+        .Field("onboardingRewardsStepInfos", &ScreenReputationLevel::_onboardingRewardsStepInfos);
 }
 
 }  // namespace varnholt

@@ -7,10 +7,13 @@
 #include "engine/assets/fwd.h"
 #include "engine/ui/fwd.h"
 #include "game/app/InstanceHandle.h"
+#include "game/defs/InfoAssets.h"
 #include "game/screens/ScreenBase.h"
 
 namespace varnholt {
 
+class OnboardingStepButtonInfo;
+class OnboardingStepInfo;
 class PlayerInfoTopBarUI;
 class ScreenReputationLevelUIBarSegment;
 
@@ -38,6 +41,8 @@ protected:
 
 private:
     void CreateSegments();
+    // The step of a level's claim (none past the authored ones).
+    const OnboardingStepButtonInfo* GetOnboardingStep(int level) const;
     void LayOutContent();
     void QueueUnlockPopup();
 
@@ -49,6 +54,8 @@ private:
     float _contentSpacing = 0;
     float _contentPaddingLeft = 0;
     float _contentPaddingRight = 0;
+    // At each level's index (level - 1).
+    std::vector<InfoRef<OnboardingStepInfo>> _onboardingRewardsStepInfos;
     engine::Ref<PlayerInfoTopBarUI> _playerInfoTopBar;
     // At each level's index (level - 1).
     std::vector<InstanceHandle<ScreenReputationLevelUIBarSegment>> _segments;

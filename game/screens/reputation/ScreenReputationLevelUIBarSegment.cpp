@@ -11,6 +11,7 @@
 #include "game/savedata/InventorySaveData.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/reputation/ScreenReputationLevelUIBarSegmentReward.h"
+#include "game/ui/ButtonGenericImageAndText.h"
 #include "game/ui/FillBarUI.h"
 
 namespace varnholt {
@@ -34,7 +35,8 @@ void ScreenReputationLevelUIBarSegment::OnEnable() {
 
 void ScreenReputationLevelUIBarSegment::OnDisable() { _claimPressed.Reset(); }
 
-void ScreenReputationLevelUIBarSegment::SetUp(int level) {
+void ScreenReputationLevelUIBarSegment::SetUp(
+    int level, const OnboardingStepButtonInfo* onboardingStepButtonInfo) {
     _level = level;
     _levelInfo = InventoryDefs::GetReputationLevelInfo(level);
     if (_levelText) _levelText->SetText(std::to_string(level));
@@ -43,6 +45,7 @@ void ScreenReputationLevelUIBarSegment::SetUp(int level) {
     if (level <= playerLevel) {
         if (_barFillImage) _barFillImage->SetSprite(_barFillCompleteSprite);
         if (_fillBar) _fillBar->SetFill(1, 1);
+        if (onboardingStepButtonInfo) AddOnboardingForceButtonClick(onboardingStepButtonInfo);
     } else if (level == playerLevel + 1) {
         if (_fillBar)
             _fillBar->SetFill(static_cast<float>(inventory ? inventory->reputationXp : 0),
@@ -57,6 +60,12 @@ void ScreenReputationLevelUIBarSegment::Refresh() {
     if (!_reward || !_levelInfo) return;
     _reward->SetUp(_levelInfo->rewardInfo, _levelInfo->GetIconAssetName(),
                    InventoryDefs::GetReputationLevelClaimType(_level));
+}
+
+void ScreenReputationLevelUIBarSegment::AddOnboardingForceButtonClick(
+    const OnboardingStepButtonInfo* onboardingStepButtonInfo) {
+    if (_reward && _reward->claimButton())
+        _reward->claimButton()->AddOnboardingForceButtonClick(onboardingStepButtonInfo);
 }
 
 void ScreenReputationLevelUIBarSegment::Reflect(

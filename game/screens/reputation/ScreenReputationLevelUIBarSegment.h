@@ -12,6 +12,7 @@
 namespace varnholt {
 
 class FillBarUI;
+class OnboardingStepButtonInfo;
 class ReputationLevelInfo;
 class ScreenReputationLevelUIBarSegmentReward;
 
@@ -27,8 +28,10 @@ public:
     engine::ui::Image* barFillImage() const { return _barFillImage.get(); }
     engine::ui::Text* levelText() const { return _levelText.get(); }
 
-    void SetUp(int level);
+    // With a step, the claim of a reached level is forced while the step is active.
+    void SetUp(int level, const OnboardingStepButtonInfo* onboardingStepButtonInfo = nullptr);
     void Refresh();
+    void AddOnboardingForceButtonClick(const OnboardingStepButtonInfo* onboardingStepButtonInfo);
 
     static void Reflect(engine::Reflector<ScreenReputationLevelUIBarSegment>& r);
 

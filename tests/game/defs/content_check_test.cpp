@@ -151,7 +151,7 @@ TEST_F(ShippedContent, EveryTableLoadsWithoutAFault) {
         EXPECT_TRUE(ref.get()) << ref.reference().address;
     for (const auto& ref : UnitDefs::user().specialInfos())
         EXPECT_TRUE(ref.get()) << ref.reference().address;
-    EXPECT_EQ(StepIds().size(), 3u);
+    EXPECT_EQ(StepIds().size(), 4u);
 }
 
 // --check-assets reads the tables through the same loaders.

@@ -25,6 +25,15 @@ protected:
                                        eScreenActivationTransitionType::DeactivateAll);
         ASSERT_TRUE(WaitForActive(eScreenType::Hub));
     }
+    // The gold of every "spend: ...; gold -G" line logged.
+    int SpentGold() const {
+        int sum = 0;
+        for (const auto& line : log.lines)
+            if (size_t at = line.text.find("autoplay: spend: "); at != std::string::npos)
+                if (size_t gold = line.text.find("; gold -", at); gold != std::string::npos)
+                    sum += std::stoi(line.text.substr(gold + 8));
+        return sum;
+    }
     bool RunUntilRoom(int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (dynamic_cast<ScreenFindUsers*>(App::screen()->GetCurrentScreen())) return true;
@@ -43,7 +52,8 @@ TEST_F(AutoHarbourTest, ClaimsEveryWaitingRewardThenSetsSailThroughTheRoom) {
     std::sort(claimed.begin(), claimed.end());
     EXPECT_EQ(claimed, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(player.harbour().claims(), 8);
-    EXPECT_EQ(InventoryDefs::GetCurrencyDataAmount(InventoryDefs::kCurrencyGoldId),
+    // What the claims paid, less what the shipyard took afterwards.
+    EXPECT_EQ(InventoryDefs::GetCurrencyDataAmount(InventoryDefs::kCurrencyGoldId) + SpentGold(),
               100 + 200 + 300 + 400 + 500 + 600 + 700 + 800);
     EXPECT_TRUE(log.Contains("autoplay: claim: reputation level 1; gold +100"));
     EXPECT_TRUE(log.Contains("autoplay: claim: reputation level 8; gold +800"));

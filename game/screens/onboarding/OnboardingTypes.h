@@ -1,0 +1,7 @@
+#pragma once
+
+namespace varnholt {
+
+void RegisterOnboardingTypes();
+
+}  // namespace varnholt
