@@ -18,17 +18,30 @@ inline AssetCatalogue* CatalogueFor(ReadContext& ctx) {
     return ctx.catalogue ? ctx.catalogue : AssetCatalogue::current();
 }
 
+// Reads the address of a catalogued asset and the catalogue that resolves it. Null or "" name
+// none: true with `catalogue` null. `needs` agrees with `noun` in the fault message.
+inline bool ReadCataloguedAddress(const Value& v, ReadContext& ctx, const char* noun,
+                                  const char* needs, AssetReference& ref,
+                                  AssetCatalogue*& catalogue) {
+    catalogue = nullptr;
+    if (v.isNull()) return true;
+    if (!ReadValue(v, ref, ctx)) return false;
+    if (ref.empty()) return true;
+    catalogue = CatalogueFor(ctx);
+    if (!catalogue)
+        return ctx.Fail(std::string(noun) + " '" + ref.address + "' " + needs + " a catalogue");
+    return true;
+}
+
 // Null or "" for none. The payload outlives the catalogue's hold on the asset.
 template <class AssetT, class Payload>
 bool ReadCataloguedPayload(const Value& v, std::shared_ptr<Payload>& out, ReadContext& ctx,
                            const char* kind, std::shared_ptr<Payload> AssetT::*payload) {
     out.reset();
-    if (v.isNull()) return true;
     AssetReference ref;
-    if (!ReadValue(v, ref, ctx)) return false;
-    if (ref.empty()) return true;
-    AssetCatalogue* catalogue = CatalogueFor(ctx);
-    if (!catalogue) return ctx.Fail(std::string(kind) + " '" + ref.address + "' needs a catalogue");
+    AssetCatalogue* catalogue = nullptr;
+    if (!ReadCataloguedAddress(v, ctx, kind, "needs", ref, catalogue)) return false;
+    if (!catalogue) return true;
     const AssetEntry* entry = catalogue->Find(ref.address);
     if (!entry || entry->kind != kind)
         return ctx.Fail("'" + ref.address + "' is not a catalogued " + kind);

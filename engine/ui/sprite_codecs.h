@@ -18,13 +18,10 @@ template <typename T, typename Resolve>
 bool ReadCataloguedUi(const Value& v, T& out, ReadContext& ctx, const char* noun, const char* needs,
                       Resolve resolve) {
     out.reset();
-    if (v.isNull()) return true;
     AssetReference ref;
-    if (!ReadValue(v, ref, ctx)) return false;
-    if (ref.empty()) return true;
-    AssetCatalogue* catalogue = CatalogueFor(ctx);
-    if (!catalogue)
-        return ctx.Fail(std::string(noun) + " '" + ref.address + "' " + needs + " a catalogue");
+    AssetCatalogue* catalogue = nullptr;
+    if (!ReadCataloguedAddress(v, ctx, noun, needs, ref, catalogue)) return false;
+    if (!catalogue) return true;
     std::string error;
     out = resolve(*catalogue, ref.address, &error);
     return out ? true : ctx.Fail(error);
