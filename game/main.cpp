@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         autoPlayer = std::make_unique<AutoPlayer>(
             world, AutoPlayOptions{options.battles, options.battle, options.users});
-        autoPlayer->SetFinishedHandler([&loop] { loop.RequestQuit(0); });
+        autoPlayer->SetFinishedHandler([&loop](int exitCode) { loop.RequestQuit(exitCode); });
     }
 
     bool screenshot = !options.screenshot.empty();

@@ -298,10 +298,6 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return (_collisionMasks[a] & (1u << b)) == 0;
 }
 
-uint32_t PhysicsWorld::collisionMaskOf(int layer) const {
-    return layer >= 0 && layer < PhysicsLayers::kCount ? _collisionMasks[layer] : 0;
-}
-
 void PhysicsWorld::Register(Rigidbody* rb) {
     if (rb->_world) return;
     auto record = std::make_unique<BodyRecord>();

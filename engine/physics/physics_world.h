@@ -56,7 +56,6 @@ public:
     // Collision matrix: every pair of layers collides unless told otherwise.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
-    uint32_t collisionMaskOf(int layer) const;
 
     // Runs one step of `dt` seconds (the fixed step calls this; tests may too).
     void Step(float dt);

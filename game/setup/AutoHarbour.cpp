@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/app/DebugEx.h"
 #include "game/app/DebugLoggerChannels.h"
 #include "game/defs/DefsServices.h"
@@ -72,6 +73,13 @@ void AutoHarbour::Follow(ScreenBase* current) {
                        _goldBeforeClaim);
         _pendingClaimLevel = 0;
     }
+    auto* popup = dynamic_cast<ScreenGenericPopup*>(current);
+    if (popup && _popup == popup) {
+        ++_popupFrames;
+    } else {
+        _popup = popup;
+        _popupFrames = 0;
+    }
     const bool inRoom = dynamic_cast<ScreenFindUsers*>(current) != nullptr;
     if (inRoom && !_saidRoom)
         DebugEx::Log(DebugLoggerChannels::kDebug, "autoplay: waiting in the room");
@@ -80,6 +88,16 @@ void AutoHarbour::Follow(ScreenBase* current) {
 
 std::optional<AutoGesture> AutoHarbour::NextGesture(ScreenBase* screen, int battlesPlayed,
                                                     bool isBattleWanted) {
+    if (_hasGivenUp) return std::nullopt;
+    if (_popup && _popup.get() == screen && _popupFrames >= kPopupPatienceFrames) {
+        _hasGivenUp = true;
+        const engine::ui::Text* title = _popup->titleText();
+        DebugEx::LogError(DebugLoggerChannels::kDebug,
+                          "autoplay: the popup \"" + (title ? title->text() : std::string()) +
+                              "\" stayed up for " + std::to_string(_popupFrames) +
+                              " frames with nothing to press that closes it; giving up");
+        return std::nullopt;
+    }
     if (battlesPlayed != _battlesPlayed) {
         _battlesPlayed = battlesPlayed;
         _areErrandsStarted = false;

@@ -2,7 +2,9 @@
 // errands in order (first the reputation rewards: when the badge shows, the reputation bar,
 // every claim button through any popup, then back), and once they are done it presses the
 // battle button and waits in the room while it fills. It only says what to press where; the
-// automatic player's finger does the pressing.
+// automatic player's finger does the pressing. A popup that stays up while it is asked (none of
+// its buttons can be pressed, or pressing them does not close it) makes it give up, with an
+// error, rather than wait for ever.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/life.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -19,6 +22,7 @@ class Component;
 namespace varnholt {
 
 class ScreenBase;
+class ScreenGenericPopup;
 
 // One gesture on the screen: a tap on `at`, or a drag from `at` to `to`.
 struct AutoGesture {
@@ -48,6 +52,10 @@ public:
     // errands run one after another, each until it answers Done, once after each battle.
     using Errand = std::function<AutoStep(ScreenBase* screen)>;
 
+    // Frames a popup may stay on top before the harbour gives up on it: one comes up and goes
+    // away after a press within a second or two.
+    static constexpr int kPopupPatienceFrames = 300;
+
     AutoHarbour();
 
     void AddErrand(Errand errand) { _errands.push_back(std::move(errand)); }
@@ -60,6 +68,8 @@ public:
     // Every errand is done since the last battle (they start once the hub is reached).
     bool areErrandsDone() const { return _areErrandsStarted && _errandIndex >= _errands.size(); }
     int claims() const { return _claims; }
+    // A popup stayed on top for too long: nothing more is asked of it.
+    bool hasGivenUp() const { return _hasGivenUp; }
 
 private:
     AutoStep ClaimReputationRewards(ScreenBase* screen);
@@ -74,6 +84,10 @@ private:
     int _pendingClaimLevel = 0;
     int _goldBeforeClaim = 0;
     bool _saidRoom = false;
+    // The popup on top and the frames it has been there.
+    engine::Ref<ScreenGenericPopup> _popup;
+    int _popupFrames = 0;
+    bool _hasGivenUp = false;
 };
 
 }  // namespace varnholt

@@ -120,6 +120,11 @@ void AutoPlayer::SetSail() {
     BattleLaunch::QueueBattle(*battle, _options.users > 0 ? _options.users : battle->userCount());
 }
 
+void AutoPlayer::Finish(int exitCode) {
+    _isDone = true;
+    if (_finished) _finished(exitCode);
+}
+
 void AutoPlayer::EndOfFrameHandler() {
     ScreenController* screens = App::screen();
     ScreenBase* current = screens ? screens->GetCurrentScreen() : nullptr;
@@ -145,10 +150,13 @@ void AutoPlayer::EndOfFrameHandler() {
         Make(*gesture);
         return;
     }
+    if (_harbour.hasGivenUp()) {
+        Finish(1);
+        return;
+    }
     if (current->screenType() != eScreenType::Hub || !_harbour.areErrandsDone()) return;
     if (_log.battles() >= _options.battles) {
-        _isDone = true;
-        if (_finished) _finished();
+        Finish(0);
     } else if (!_options.battle.empty() && _battlesQueued <= _log.battles()) {
         // A battle is left only through its results, which count it.
         SetSail();

@@ -43,8 +43,9 @@ public:
     const AutoBattleLog& battleLog() const { return _log; }
     // Where errands between battles are added.
     AutoHarbour& harbour() { return _harbour; }
-    // Called once, back in the hub after the last battle asked for.
-    void SetFinishedHandler(std::function<void()> handler) { _finished = std::move(handler); }
+    // Called once with the run's exit code: 0 back in the hub after the last battle asked for,
+    // 1 when the harbour gave up on a screen it could not get past.
+    void SetFinishedHandler(std::function<void(int)> handler) { _finished = std::move(handler); }
     // The run's one summary line, "autoplay: frames=F battles=B ...".
     std::string Summary() const {
         return "autoplay: " + _sailor.Summary(_log.battles(), _log.items(), _log.score()) + " " +
@@ -59,6 +60,7 @@ private:
     bool IsSettled(engine::Vector2 pixel);
     std::optional<AutoGesture> HarbourGesture(ScreenBase* screen);
     void SetSail();
+    void Finish(int exitCode);
 
     engine::World& _world;
     AutoPlayOptions _options;
@@ -68,7 +70,7 @@ private:
     AutoBattleLog _log;
     AutoHarbour _harbour;
     AutoSpender _spender;
-    std::function<void()> _finished;
+    std::function<void(int)> _finished;
     engine::ScopedSubscription<> _endOfFrame;
     bool _fingerDown = false;
     // A swipe under way: where the finger goes and the frames it takes to get there.

@@ -10,6 +10,7 @@
 #include "game/world/hud/ScreenWorldUIInputSpecialButton.h"
 #include "game/world/hud/ScreenWorldUIOnboardingHoldDevice.h"
 #include "game/world/hud/ScreenWorldUIRespawning.h"
+#include "game/world/hud/ScreenWorldUIStarBarLayout.h"
 #include "game/world/hud/ScreenWorldUnitPlayerCompassTargetTag.h"
 #include "game/world/hud/WorldUnitPlayerCompass.h"
 #include "game/world/hud/WorldUnitPlayerCompassPointer.h"
@@ -24,6 +25,7 @@ void RegisterHudTypes() {
     engine::RegisterType<ScreenWorldUIInputSpecialButton>();
     engine::RegisterType<ScreenWorldUICountdownTimer>();
     engine::RegisterType<ScreenWorldUIRespawning>();
+    engine::RegisterType<ScreenWorldUIStarBarLayout>();
     engine::RegisterType<ScreenWorldUIOnboardingHoldDevice>();
     engine::RegisterType<ScreenWorldPlunderUIIntroBanner>();
     engine::RegisterType<ScreenWorldPlunderUIUserPanel>();

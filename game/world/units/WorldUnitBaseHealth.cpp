@@ -38,6 +38,7 @@ void WorldUnitBaseHealth::SetHealthValues(const UnitStatHealthValues& values) {
     _healthValues = values;
     _hp = static_cast<float>(values.hp);
     _percentage = 1;
+    _isKilled = false;
     hpChangedEvent.Invoke(_hp, maxHp());
 }
 
@@ -54,6 +55,8 @@ void WorldUnitBaseHealth::ApplyHealth(float hpToApply) {
 }
 
 void WorldUnitBaseHealth::Kill() {
+    if (_isKilled) return;
+    _isKilled = true;
     // The wreck keeps the hull's heading, so the ship seen sinking is the ship that was hit.
     if (!_vfxKill.empty())
         AssetLoader::InstantiateObject(_vfxKill, transform().position(), transform().rotation());

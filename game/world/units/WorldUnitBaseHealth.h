@@ -1,6 +1,7 @@
 // A ship's hit points and death, on its hull. Damage is a negative amount; while the
 // invincibility counter is above 0 it is ignored, healing is not. Kill ignores invincibility
-// and leaves the kill effect (the sinking wreck) where the ship was.
+// and leaves the kill effect (the sinking wreck) where the ship was; a ship dies once, so a
+// second kill (or a hit on the dead) raises nothing.
 #pragma once
 
 #include "engine/assets/asset_reference.h"
@@ -50,6 +51,7 @@ private:
     float _hp = 0;
     float _percentage = 0;
     int _isInvincible = 0;
+    bool _isKilled = false;
 };
 
 }  // namespace varnholt

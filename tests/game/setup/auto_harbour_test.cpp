@@ -8,6 +8,7 @@
 #include "game/defs/InventoryDefs.h"
 #include "game/savedata/InventorySaveData.h"
 #include "game/savedata/SaveDataController.h"
+#include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/room/ScreenFindUsers.h"
 #include "game/setup/AutoPlayer.h"
 #include "tests/game/screens/meta_screen_fixture.h"
@@ -75,6 +76,30 @@ TEST_F(AutoHarbourTest, WithoutTheBadgeItGoesStraightToTheRoom) {
     EXPECT_EQ(player.harbour().claims(), 0);
     EXPECT_TRUE(App::saveData()->inventory()->reputationLevelRewardClaimed.empty());
     EXPECT_FALSE(log.Contains("autoplay: pressing the reputation bar"));
+}
+
+TEST_F(AutoHarbourTest, APopupWithNothingToPressEndsTheRunAsAFailure) {
+    OpenHub(1);
+    auto data = std::make_shared<ScreenGenericPopupInitialiseData>();
+    App::screen()->QueueActivation(eScreenType::GenericPopup, std::nullopt, data, nullptr, nullptr,
+                                   eScreenActivationTransitionType::CacheCurrent);
+    ASSERT_TRUE(WaitForActive(eScreenType::GenericPopup));
+    auto* popup = static_cast<ScreenGenericPopup*>(App::screen()->GetCurrentScreen());
+    ASSERT_TRUE(popup->actionButtons().empty());
+    popup->closeButton()->gameObject()->SetActive(false);
+
+    AutoPlayer player(*world, AutoPlayOptions{.battles = 1});
+    std::vector<int> exitCodes;
+    player.SetFinishedHandler([&](int exitCode) { exitCodes.push_back(exitCode); });
+    for (int i = 0; i < AutoHarbour::kPopupPatienceFrames - 10; ++i) loop->RunFrame();
+    EXPECT_TRUE(exitCodes.empty()) << "a popup is given time to come up";
+    for (int i = 0; i < 60; ++i) loop->RunFrame();
+    EXPECT_EQ(exitCodes, std::vector<int>{1});
+    EXPECT_TRUE(player.harbour().hasGivenUp());
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("autoplay: the popup"), std::string::npos) << errors.front();
+    EXPECT_EQ(App::screen()->GetCurrentScreen(), popup);
 }
 
 }  // namespace

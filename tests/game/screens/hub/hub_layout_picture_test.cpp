@@ -1,7 +1,8 @@
 // The hub as a phone shows it, at the phone-like and the reference size and with both
 // landmasses: every building's label (with its lock) lies clear of the top bar and on screen,
 // and no label covers another;
-// the reputation ladder and a popup over the hub. Drawn offscreen where an EGL device exists;
+// the reputation ladder and a popup over the hub; the hand that points at the shipyard's forced
+// upgrade. Drawn offscreen where an EGL device exists;
 // VARNHOLT_TEST_PICTURES=DIR keeps the pictures.
 #include <algorithm>
 #include <cstdlib>
@@ -13,12 +14,15 @@
 #include "engine/system/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/savedata/BattleSaveData.h"
 #include "game/savedata/HubSaveData.h"
 #include "game/savedata/InventorySaveData.h"
 #include "game/savedata/SaveDataController.h"
 #include "game/screens/hub/ScreenHub.h"
 #include "game/screens/hub/ScreenHubSelectable.h"
 #include "game/screens/hub/ScreenHubUISelectable.h"
+#include "game/screens/onboarding/OnboardingForceButtonClickUI.h"
+#include "game/screens/onboarding/OnboardingPointerUI.h"
 #include "game/screens/popup/ScreenGenericPopup.h"
 #include "game/screens/reputation/ScreenReputationLevel.h"
 #include "game/screens/reputation/ScreenReputationLevelUIBarSegment.h"
@@ -199,6 +203,45 @@ TEST_F(LadderAndPopupPictures, TheLadderShowsThePlayersLevelAndTheLockedPopupIts
     const ScreenBox button = BoxOf(*popup->actionButtons().front().get());
     EXPECT_GT(button.minX, 0);
     EXPECT_LT(button.maxY, 720);
+}
+
+using OnboardingPointerPicture = OffscreenMetaFixture;
+
+// The shipyard's first upgrade, forced once the harbour's step is done: the hand at rest touches
+// the level-up button it points at from the left, and neither it nor its hint covers the button.
+TEST_F(OnboardingPointerPicture, TheShipyardsHandPointsAtItsButtonWithoutCoveringIt) {
+    App::saveData()->LoadPlayerData();
+    App::saveData()->battle()->MarkBattleStart("Onboarding03");
+    App::saveData()->battle()->MarkBattleComplete("Onboarding03");
+    App::saveData()->inventory()->MarkOnboardingStepComplete("OnboardingStepHubShipyard");
+    App::screen()->QueueActivation(eScreenType::Shipyard, {}, nullptr, nullptr, nullptr,
+                                   eScreenActivationTransitionType::DeactivateAll);
+    ASSERT_TRUE(WaitForActive(eScreenType::Shipyard));
+    for (int i = 0; i < 45; ++i) loop->RunFrame();
+    OnboardingForceButtonClickUI* force = nullptr;
+    for (OnboardingForceButtonClickUI* each :
+         world->FindObjectsOfType<OnboardingForceButtonClickUI>())
+        if (each->isForcing()) force = each;
+    ASSERT_NE(force, nullptr);
+    OnboardingPointerUI* pointer = force->pointer();
+    ASSERT_NE(pointer, nullptr);
+    pointer->PlayPointerAnimation();  // back at rest, where the bob starts
+    engine::ui::Canvas::ForceUpdateCanvases();
+    Picture("shipyard-onboarding-1280x720");
+
+    const ScreenBox button = BoxOf(*force);
+    auto* hand = pointer->pointerTrans()->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const ScreenBox handBox = BoxOf(*hand);
+    const ScreenBox hint = BoxOf(
+        *pointer->descriptionBoxTrans()->gameObject()->GetComponent<engine::ui::RectTransform>());
+    // The pivot is the fingertip.
+    const engine::Vector2 tip = hand->canvas()->CanvasToScreen(hand->LocalToCanvas({0, 0}));
+    EXPECT_GT(tip.y, button.minY + 10);
+    EXPECT_LT(tip.y, button.maxY - 10);
+    EXPECT_LE(tip.x, button.minX + 1) << "the finger reaches into the button";
+    EXPECT_GE(tip.x, button.minX - 20) << "the finger stops short of the button";
+    EXPECT_LE(handBox.maxX, button.minX + 1);
+    EXPECT_LE(hint.maxX, handBox.minX + 1);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // The battle HUD on the shipped arena through the real frame loop: the countdown, the
-// respawning banner, the scoreboard, the ships' health bars and the player's compass.
+// respawning banner, the scoreboard, the ships' health bars, the player's compass and the
+// star bar's place on screens of every shape.
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/ui/UIStarScoreBar.h"
 #include "game/world/hud/ScreenWorldPlunderUIUserCell.h"
 #include "game/world/hud/ScreenWorldPlunderUIUserPanel.h"
 #include "game/world/hud/ScreenWorldUICountdownTimer.h"
 #include "game/world/hud/ScreenWorldUIRespawning.h"
+#include "game/world/hud/ScreenWorldUIStarBarLayout.h"
 #include "game/world/hud/WorldUnitPlayerCompass.h"
 #include "game/world/hud/WorldUnitPlayerCompassPointer.h"
 #include "game/world/hud/WorldUnitUIHealthBar.h"
@@ -34,6 +42,17 @@ protected:
     }
     std::string UserId(int index) const { return units->userUnits()[index]->userInfo().id; }
 };
+
+// Where an element is drawn, in screen pixels (y down).
+struct ScreenBox {
+    float minX, minY, maxX, maxY;
+};
+ScreenBox BoxOf(const engine::ui::RectTransform& rect) {
+    const engine::ui::Canvas* canvas = rect.canvas();
+    const engine::Vector2 a = canvas->CanvasToScreen(rect.LocalToCanvas(rect.rect().min()));
+    const engine::Vector2 b = canvas->CanvasToScreen(rect.LocalToCanvas(rect.rect().max()));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 TEST_F(BattleHud, ACountdownOfNinetyShowsNinetyForItsFirstSecondThenCountsDown) {
     Start(1);
@@ -174,6 +193,47 @@ TEST_F(BattleHud, ThePointerHidesWhileAnEnemyIsCloseAndThenPointsAtTheFarOne) {
     Vector3 ahead = pointer->transform().forward();
     EXPECT_GT(ahead.z, 0.95f) << "it turns towards the far enemy";
     EXPECT_NEAR(pointer->GetDistanceToTarget(), 70, 3);
+}
+
+// In the middle where it fits with room to spare (16:9 and wider), between the scoreboard and
+// the countdown on 4:3, shrunk where even the space between them is too narrow; without the
+// countdown it only keeps clear of the scoreboard.
+TEST_F(BattleHud, TheStarBarKeepsClearOfTheScoreboardAndTheCountdownOnEveryScreen) {
+    Start(6);
+    auto* layout = battle->world().FindObjectOfType<ScreenWorldUIStarBarLayout>();
+    ASSERT_NE(layout, nullptr);
+    engine::ui::RectTransform* bar = layout->starBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->gameObject()->GetComponent<UIStarScoreBar>(), screen->starScoreBar());
+    const auto* panel = screen->uiUserPanel()->GetComponent<engine::ui::RectTransform>();
+    const auto* countdown = screen->countdownTimer()->GetComponent<engine::ui::RectTransform>();
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(countdown->gameObject()->activeInHierarchy());
+    struct Case {
+        int width, height;
+        bool withCountdown, centred, shrunk;
+    } cases[] = {{1280, 720, true, true, false},  {1920, 1080, true, true, false},
+                 {2400, 1080, true, true, false}, {1024, 768, true, false, false},
+                 {1280, 960, true, false, false}, {1024, 1024, true, false, true},
+                 {1024, 768, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.withCountdown ? "" : " without the countdown"));
+        if (!c.withCountdown) screen->countdownTimer()->SetTimer(0);
+        engine::Screen::SetSize(c.width, c.height);
+        Frames(2);
+        const float pixels = bar->canvas()->scaleFactor();
+        const ScreenBox stars = BoxOf(*bar), board = BoxOf(*panel), timer = BoxOf(*countdown);
+        const float leftGap = stars.minX - board.maxX, rightGap = timer.minX - stars.maxX;
+        EXPECT_GE(leftGap, layout->minGap() * pixels - 0.5f);
+        if (c.withCountdown) EXPECT_GE(rightGap, layout->minGap() * pixels - 0.5f);
+        if (c.withCountdown && !c.centred) EXPECT_NEAR(leftGap, rightGap, 1.0f);
+        EXPECT_EQ(std::abs((stars.minX + stars.maxX) * 0.5f - c.width * 0.5f) < 0.5f, c.centred);
+        EXPECT_EQ(bar->transform().localScale().x < 1, c.shrunk);
+        // Its top stays where it was authored, below the screen's top edge.
+        EXPECT_NEAR(stars.minY, -bar->anchoredPosition().y * pixels, 0.5f);
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -95,5 +95,27 @@ TEST_F(HealthTest, KillIgnoresInvincibility) {
     EXPECT_EQ(kills, 1);
 }
 
+TEST_F(HealthTest, AShipDiesOnceWhateverComesAfter) {
+    Damage(25);
+    ASSERT_EQ(kills, 1);
+    health->Kill();
+    Damage(3);
+    health->ApplyHealth(-1);
+    EXPECT_EQ(kills, 1) << "a kill or a hit on the dead";
+    // A new life at full health can end again.
+    health->SetHealthValues(health->healthValues());
+    EXPECT_FLOAT_EQ(health->hp(), 10);
+    Damage(25);
+    EXPECT_EQ(kills, 2);
+}
+
+TEST_F(HealthTest, AShipKilledWhileAfloatIsNotKilledAgain) {
+    // An escort sinks with its leader, hit points and all.
+    health->Kill();
+    health->Kill();
+    Damage(25);
+    EXPECT_EQ(kills, 1);
+}
+
 }  // namespace
 }  // namespace ai_test
