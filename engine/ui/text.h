@@ -88,6 +88,7 @@ public:
     void SetRichText(bool rich) { _rich = rich; }
     void SetLineSpacing(float ems) { _lineSpacing = ems; }
     // Outline width in canvas units; 0 draws none.
+    float outlineWidth() const { return _outlineWidth; }
     void SetOutline(Color color, float width) {
         _outlineColor = color;
         _outlineWidth = width;

@@ -19,6 +19,7 @@
 #include "game/world/hud/WorldUnitPlayerCompass.h"
 #include "game/world/hud/WorldUnitPlayerCompassPointer.h"
 #include "game/world/hud/WorldUnitUIHealthBar.h"
+#include "game/world/hud/WorldUnitUIUser.h"
 #include "game/world/units/WorldUnitBase.h"
 #include "game/world/units/WorldUnitBaseHealth.h"
 #include "game/world/units/WorldUnitNpc.h"
@@ -193,6 +194,29 @@ TEST_F(BattleHud, ThePointerHidesWhileAnEnemyIsCloseAndThenPointsAtTheFarOne) {
     Vector3 ahead = pointer->transform().forward();
     EXPECT_GT(ahead.z, 0.95f) << "it turns towards the far enemy";
     EXPECT_NEAR(pointer->GetDistanceToTarget(), 70, 3);
+}
+
+// Outlined, to read on white sails as on the sea, with its letters above the health bar.
+TEST_F(BattleHud, EveryCaptainsNameIsOutlinedAndStandsAboveItsHealthBar) {
+    Start(6);
+    Frames(2);
+    ASSERT_EQ(units->userUnits().size(), 6u);
+    for (WorldUnitUser* user : units->userUnits()) {
+        SCOPED_TRACE(user->userInfo().username);
+        auto* ui = user->GetComponent<WorldUnitUIUser>();
+        ASSERT_NE(ui, nullptr);
+        engine::ui::Text* name = ui->usernameText();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), user->userInfo().username);
+        EXPECT_GT(name->outlineWidth(), 0);
+        const auto* bar = ui->healthBarUi()->GetComponent<engine::ui::RectTransform>();
+        const auto* nameRect = name->GetComponent<engine::ui::RectTransform>();
+        const float pixels = nameRect->canvas()->scaleFactor();
+        const ScreenBox nameBox = BoxOf(*nameRect), barBox = BoxOf(*bar);
+        const float lettersBottom =
+            (nameBox.minY + nameBox.maxY) * 0.5f + name->fontSize() * 0.5f * pixels;
+        EXPECT_LE(lettersBottom, barBox.minY);
+    }
 }
 
 // In the middle where it fits with room to spare (16:9 and wider), between the scoreboard and
