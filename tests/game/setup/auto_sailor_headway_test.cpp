@@ -1,5 +1,7 @@
 // The automatic player's headway rule: a target it comes no nearer to is given up for a while,
-// a ship held fast turns away, and a fight or a ship making way keeps its target.
+// a ship held fast turns away, and a fight or a ship making way keeps its target; and in a
+// battle, treasure lying where no ship can reach it does not hold the player's ship at the
+// shore.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/app/MathEx.h"
+#include "game/defs/InfoAssets.h"
+#include "game/defs/ItemInfo.h"
 #include "game/setup/AutoSailorHeadway.h"
+#include "game/world/items/ScreenWorldItemController.h"
+#include "game/world/items/WorldItem.h"
+#include "game/world/movement/WorldUnitBaseMovement.h"
+#include "game/world/units/ScreenWorldUnitController.h"
+#include "game/world/units/WorldUnitBase.h"
+#include "game/world/units/WorldUnitUser.h"
+#include "tests/support/headless_battle.h"
 
 namespace varnholt {
 namespace {
@@ -93,6 +105,41 @@ TEST(AutoSailorHeadway, AGivenUpTargetComesBackAfterItsTimeAndANewBattleForgetsA
     headway.Reset();
     EXPECT_FALSE(headway.IsGivenUp(target));
     EXPECT_FALSE(headway.isBackingOff());
+}
+
+// Treasure in the middle of the cove's crag (a round island of radius 10) is out of reach: the
+// nearest water is further from it than its gathering range. The player's ship, put near the
+// crag and headed for it, sails to the shore, gives the treasure up and sails on.
+TEST(AutoSailorHeadway, TreasureOnAnIslandDoesNotHoldTheShipAtItsShore) {
+    const Vector3 crag(-58, 0, -46);
+    test::HeadlessBattle battle({.users = 1, .autoplay = true});
+    ASSERT_TRUE(battle.RunUntilPlaying());
+    ScreenWorldUnitController* units = battle.screen()->unitController();
+    WorldUnitUser* player = units->playerUnit();
+    ASSERT_NE(player, nullptr);
+    auto* movement = player->Base()->GetComponent<WorldUnitBaseMovement>();
+    movement->SetPosition(crag + Vector3(22, 0, 0));
+    movement->SetRotation(engine::Quaternion::Euler(0, -90, 0));
+    WorldItem* item = battle.screen()->itemController()->CreateItem(
+        InfoAssets::Get<ItemInfo>("ItemChestItemInfo"), crag, {});
+    ASSERT_NE(item, nullptr);
+    float closest = 1e9f, longestHeld = 0, held = 0;
+    Vector3 heldAt = player->position();
+    for (int frame = 0; frame < 30 * 30 && units->playerUnit() == player; ++frame) {
+        battle.RunFrames(1);
+        Vector3 at = player->position();
+        closest = std::min(closest, MathEx::HorizontalDistance(at, crag));
+        if (MathEx::HorizontalDistance(at, heldAt) > 1) {
+            heldAt = at;
+            held = 0;
+        }
+        longestHeld = std::max(longestHeld, held += kDt);
+    }
+    ASSERT_EQ(units->playerUnit(), player) << "afloat all along";
+    EXPECT_LT(closest, 16) << "it made for the treasure, up to the shore";
+    EXPECT_LT(longestHeld, AutoSailorHeadway::kHeldTime + AutoSailorHeadway::kBackOffTime + 1)
+        << "not held at the shore";
+    EXPECT_GT(MathEx::HorizontalDistance(player->position(), crag), 25) << "and sailed on";
 }
 
 }  // namespace
