@@ -3,8 +3,10 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/world/ScreenWorldPlunder.h"
+#include "game/world/ai/WorldPause.h"
 #include "game/world/ai/WorldUnitBaseTarget.h"
 #include "game/world/items/ScreenWorldItemController.h"
 #include "game/world/items/WorldItem.h"
@@ -90,53 +92,76 @@ void AutoSailor::Steer(ScreenWorldPlunder* world) {
     WorldUnitUser* player = units ? units->playerUnit() : nullptr;
     engine::Vector3 heading;
     bool playing = world->worldStatus() == eScreenWorldStatus::Playing;
+    std::optional<Aim> target;
     if (player && playing) {
-        std::optional<engine::Vector3> target = NearestTreasure(player, kTreasureReach);
+        target = NearestTreasure(player, kTreasureReach);
         if (!target) target = NearestEnemy(player);
         if (!target) target = NearestTreasure(player, std::numeric_limits<float>::max());
-        if (target) heading = RouteHeading(player->position(), *target);
+        if (target) heading = RouteHeading(player->position(), target->place);
     }
     engine::Vector3 fight;
     if (playing && units)
         fight = _gunner.Fight(player, units->npcUnits());
     else
         _gunner.Rest();
-    if (player && fight.sqrMagnitude() > 0) heading = CourseHeading(player->position(), fight);
+    bool fighting = fight.sqrMagnitude() > 0;
+    if (player && fighting) heading = CourseHeading(player->position(), fight);
+    if (player && playing && !WorldPause::isPaused())
+        KeepHeadway(player, target, fighting, heading);
+    else if (!player || !playing)
+        _headway.Reset();
     _horizontal.SetValue(heading.x);
     _vertical.SetValue(heading.z);
 }
 
-std::optional<engine::Vector3> AutoSailor::NearestEnemy(WorldUnitUser* player) const {
+void AutoSailor::KeepHeadway(WorldUnitUser* player, const std::optional<Aim>& target, bool fighting,
+                             engine::Vector3& heading) {
+    bool wasBackingOff = _headway.isBackingOff();
+    _headway.Watch(player->position(), target ? target->what : nullptr,
+                   target ? target->distance : 0, fighting, engine::Time::deltaTime());
+    if (!_headway.isBackingOff()) return;
+    // Held fast: turn the stern's way, as hard as the stick goes, and keep to that course
+    // while turning.
+    if (!wasBackingOff) {
+        engine::Vector3 bow = player->rotation() * engine::Vector3::forward();
+        _backOffCourse = FlatDirection(bow, engine::Vector3());
+    }
+    heading = CourseHeading(player->position(), _backOffCourse);
+}
+
+std::optional<AutoSailor::Aim> AutoSailor::NearestEnemy(WorldUnitUser* player) const {
     ScreenWorldUnitController* units = _world.get() ? _world->unitController() : nullptr;
     if (!units) return std::nullopt;
-    std::optional<engine::Vector3> nearest;
+    std::optional<Aim> nearest;
     float best = std::numeric_limits<float>::max();
     for (WorldUnitNpc* npc : units->npcUnits()) {
+        if (_headway.IsGivenUp(npc)) continue;
         float d = FlatDistance(player->position(), npc->position());
         if (d < best) {
             best = d;
-            nearest = npc->position();
+            nearest = Aim{npc->position(), npc, d};
         }
     }
     return nearest;
 }
 
-std::optional<engine::Vector3> AutoSailor::NearestTreasure(WorldUnitUser* player,
+std::optional<AutoSailor::Aim> AutoSailor::NearestTreasure(WorldUnitUser* player,
                                                            float reach) const {
     ScreenWorldItemController* items = _world.get() ? _world->itemController() : nullptr;
     if (!items) return std::nullopt;
     WorldUnitBase* hull = player->Base();
     const WorldUnitBaseTarget* own = hull ? hull->target() : nullptr;
-    std::optional<engine::Vector3> nearest;
+    std::optional<Aim> nearest;
     float best = reach;
     for (WorldItem* item : items->items()) {
         // Treasure already drawn to another ship is theirs.
         if (item->state() == eItemState::Gathering && item->gatherTarget() != own) continue;
+        if (_headway.IsGivenUp(item)) continue;
         engine::Vector3 place = item->transform().position();
         float d = FlatDistance(player->position(), place);
         if (d < best) {
             best = d;
-            nearest = place;
+            nearest = Aim{place, item, d};
         }
     }
     return nearest;

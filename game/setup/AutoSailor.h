@@ -2,7 +2,8 @@
 // lying within reach that no other ship is drawing in, else towards the nearest NPC ship (or,
 // with none, the nearest treasure anywhere) through the named movement axes, round the islands
 // along the navigation mesh, holding a stick of its own as the on-screen one would; once in a
-// fight it takes the course its gunner asks for, also round the land; and it counts what
+// fight it takes the course its gunner asks for, also round the land. What it gets no nearer to
+// it gives up for a while, and held fast against land it turns away first; and it counts what
 // happened for the run's summary line.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/setup/AutoGunner.h"
+#include "game/setup/AutoSailorHeadway.h"
 #include "game/world/movement/WorldUnitBasePlayerInput.h"
 
 namespace varnholt {
@@ -42,14 +44,27 @@ public:
     engine::Vector3 CourseHeading(engine::Vector3 from, engine::Vector3 course);
 
 private:
+    // What the helm makes for: where it is, the item or ship, and how far off.
+    struct Aim {
+        engine::Vector3 place;
+        engine::Component* what;
+        float distance;
+    };
+
     void Join(ScreenWorldPlunder* world);
-    std::optional<engine::Vector3> NearestEnemy(WorldUnitUser* player) const;
-    // The nearest treasure within `reach` that is not being drawn to another ship.
-    std::optional<engine::Vector3> NearestTreasure(WorldUnitUser* player, float reach) const;
+    // Gives up what the ship gets no nearer to and, held fast, turns `heading` away.
+    void KeepHeadway(WorldUnitUser* player, const std::optional<Aim>& target, bool fighting,
+                     engine::Vector3& heading);
+    // The nearest enemy not given up.
+    std::optional<Aim> NearestEnemy(WorldUnitUser* player) const;
+    // The nearest treasure within `reach` that is neither given up nor drawn to another ship.
+    std::optional<Aim> NearestTreasure(WorldUnitUser* player, float reach) const;
 
     engine::VirtualAxis _horizontal{WorldUnitBasePlayerInput::kAxisHorizontal};
     engine::VirtualAxis _vertical{WorldUnitBasePlayerInput::kAxisVertical};
     AutoGunner _gunner;
+    AutoSailorHeadway _headway;
+    engine::Vector3 _backOffCourse;
     engine::Ref<ScreenWorldPlunder> _world;
     engine::NavMeshPath _route;  // kept: its corners' storage is reused every frame
     engine::ScopedSubscription<WorldUnitNpc*> _npcKilled;

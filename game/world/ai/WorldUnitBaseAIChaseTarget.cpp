@@ -44,7 +44,14 @@ Vector3 WorldUnitBaseAIChaseTarget::OwnPosition() const {
 }
 
 void WorldUnitBaseAIChaseTarget::Update() {
-    if (_countdownSinceRefresh > 0) _countdownSinceRefresh -= engine::Time::deltaTime();
+    float dt = engine::Time::deltaTime();
+    if (_countdownSinceRefresh > 0) _countdownSinceRefresh -= dt;
+    if (_givenUpTimeLeft > 0 && (_givenUpTimeLeft -= dt) <= 0) _givenUpTarget = nullptr;
+    if (_isFollowing && _held.Watch(OwnPosition(), dt)) {
+        _givenUpTarget = _targetUnit;
+        _givenUpTimeLeft = kHeldGiveUpTime;
+        StopFollow();
+    }
     if (_targetUnit) Refresh();
 }
 
@@ -67,7 +74,7 @@ void WorldUnitBaseAIChaseTarget::Refresh() {
         StopFollow();
         return;
     }
-    if (_countdownSinceRefresh > 0) return;
+    if (_countdownSinceRefresh > 0 || (_givenUpTarget && _givenUpTarget == _targetUnit)) return;
     _countdownSinceRefresh = kFollowRefreshCountdownTime;
     const engine::NavMesh* mesh = engine::NavMesh::active();
     if (!mesh) return;
@@ -83,6 +90,7 @@ void WorldUnitBaseAIChaseTarget::Refresh() {
 void WorldUnitBaseAIChaseTarget::StartFollow(std::shared_ptr<const PlottedPathInfo> path) {
     if (!_isFollowing) {
         _isFollowing = true;
+        _held.Reset();
         followStartedEvent.Invoke();
         if (_movement) _movement->ApplySpeedMultiplier(_chaseMovementSpeedMultiplier);
     }

@@ -3,7 +3,8 @@
 // short of it). It gives up, and waits three seconds before another chase path, when it has
 // strayed `followDistanceTraveledMax` from where it should return to, or when the own hit points
 // fall to `fleeHpPercentageRequired` of the maximum or below; a path as long as
-// `followTargetPathLengthMax` or longer is not taken.
+// `followTargetPathLengthMax` or longer is not taken. Held fast on a chase path (its bow on land
+// or on another hull), it gives up too, and leaves that target alone for `kHeldGiveUpTime`.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/world/ai/HeldFastWatch.h"
 #include "game/world/movement/PlottedPathInfo.h"
 
 namespace varnholt {
@@ -29,12 +31,15 @@ public:
 
     static constexpr float kFollowRefreshCountdownTime = 1.0f;
     static constexpr float kFollowReturnCountdownTime = 3.0f;
+    static constexpr float kHeldGiveUpTime = 10.0f;
 
     engine::Event<> followStartedEvent;
     engine::Event<> followEndedEvent;
 
     WorldUnitBaseTarget* targetUnit() const { return _targetUnit.get(); }
     bool isFollowing() const { return _isFollowing; }
+    // The target given up on being held fast, while it is left alone.
+    WorldUnitBaseTarget* givenUpTarget() const { return _givenUpTarget.get(); }
     float countdownSinceRefresh() const { return _countdownSinceRefresh; }
     engine::Vector3 returnPosition() const { return _returnPosition; }
     float followTargetPathLengthMax() const { return _followTargetPathLengthMax; }
@@ -68,6 +73,9 @@ private:
     engine::Vector3 _returnPosition;
     float _countdownSinceRefresh = 0;
     bool _isFollowing = false;
+    HeldFastWatch _held;
+    engine::Ref<WorldUnitBaseTarget> _givenUpTarget;
+    float _givenUpTimeLeft = 0;
 };
 
 }  // namespace varnholt

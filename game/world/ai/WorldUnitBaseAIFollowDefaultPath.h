@@ -1,6 +1,6 @@
 // The default patrol: back to the ship's authored route (or, without one, to where the ship was
 // created) along a navigation path, then along the route; a route that is not a Loop ends with
-// the ship stopping at its last point.
+// the ship stopping at its last point. Held fast on the way, it plans the way afresh.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
+#include "game/world/ai/HeldFastWatch.h"
 #include "game/world/movement/PlottedPathInfo.h"
 
 namespace varnholt {
@@ -48,6 +49,9 @@ private:
     engine::Vector3 _originPosition;
     PathPtr _pathInfo;
     bool _isReturning = false;
+    // The path this patrol set on the follower (the way back or the route), and its watch.
+    PathPtr _followed;
+    HeldFastWatch _held;
 };
 
 }  // namespace varnholt

@@ -2,6 +2,7 @@
 
 #include "engine/assets/reflection.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/world/ai/NavMeshRandomPointGenerator.h"
 #include "game/world/ai/WorldPause.h"
@@ -37,13 +38,23 @@ bool WorldUnitBaseAIFollowRandomPath::TryCalculateNewPath() {
     _pathInfo =
         std::make_shared<const PlottedPathInfo>(PlottedPathInfo::CreateFromNavMesh(from, navPath));
     _followPath->SetPath(_pathInfo);
+    _held.Reset();
     return true;
 }
 
 void WorldUnitBaseAIFollowRandomPath::FixedUpdate() {
     WorldUnitBaseMovementFollowPath* follow = _followPath.get();
     if (!follow) return;
-    if (!follow->IsFollowingPath() || follow->IsTargetingEndOfPath()) TryCalculateNewPath();
+    if (!follow->IsFollowingPath() || follow->IsTargetingEndOfPath()) {
+        TryCalculateNewPath();
+        return;
+    }
+    // Only its own path: a chase sailing the same follower answers for its own.
+    if (follow->path() != _pathInfo || !_movement) {
+        _held.Reset();
+        return;
+    }
+    if (_held.Watch(_movement->position(), engine::Time::fixedDeltaTime())) TryCalculateNewPath();
 }
 
 }  // namespace varnholt

@@ -1,6 +1,6 @@
 // The random patrol: while switched on, the ship always sails a navigation path to a random
-// point of the mesh, and picks the next one when it gets there. Nothing is planned while the
-// world is paused.
+// point of the mesh, and picks the next one when it gets there, or when it is held fast on the
+// way (pushed against land or another hull). Nothing is planned while the world is paused.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
+#include "game/world/ai/HeldFastWatch.h"
 #include "game/world/movement/PlottedPathInfo.h"
 
 namespace varnholt {
@@ -34,6 +35,7 @@ private:
     engine::Ref<WorldUnitBaseMovement> _movement;
     engine::Ref<WorldUnitBaseMovementFollowPath> _followPath;
     std::shared_ptr<const PlottedPathInfo> _pathInfo;
+    HeldFastWatch _held;
 };
 
 }  // namespace varnholt

@@ -132,7 +132,10 @@ void WorldUnitBaseMovement::FixedUpdate() {
         UpdateDefaultPositioning();
     else if (_isPositioningToTarget)
         UpdatePositionToTarget();
-    if (_isRotatingToTarget) UpdateRotationToTarget();
+    if (_isRotatingToTarget)
+        UpdateRotationToTarget();
+    else
+        _turnAmount = 0;
 }
 
 void WorldUnitBaseMovement::UpdatePositionToTarget() {
@@ -156,6 +159,7 @@ void WorldUnitBaseMovement::UpdateRotationToTarget() {
     Vector3 turn = t.TransformDirection(MathEx::GetRelativeAngles(q.eulerAngles()));
     turn = {0, engine::Mathf::Clamp(turn.y, -_rotationAmountClamp, _rotationAmountClamp), 0};
     _targetRotation = Quaternion::Euler(t.eulerAngles() + turn);
+    _turnAmount = turn.y;
     Vector3 torque = turn * (_rotationAlignmentSpeed * _rotationSpeedMultiplier) -
                      _rigidbody->angularVelocity() * _rotationAlignmentDamping;
     _rigidbody->AddTorque(torque);

@@ -97,6 +97,9 @@ protected:
     bool _isRotatingToTarget = false;
     engine::Vector3 _targetPosition;
     engine::Quaternion _targetRotation;
+    // The yaw (degrees, within the clamp) the last physics step turned towards; 0 when not
+    // turning.
+    float _turnAmount = 0;
 
 private:
     void UpdatePositionToTarget();

@@ -108,5 +108,30 @@ TEST_F(ChaseTest, StrayingTooFarFromTheReturnPointEndsTheChase) {
     EXPECT_EQ(ended, 1);
 }
 
+// A hulk lies across the chase's way, where the navigation mesh shows open water: the chaser
+// runs its bow onto it, is held fast, gives the chase up and leaves that target alone for a
+// while before it chases it again.
+TEST_F(ChaseTest, HeldFastOnTheWayTheChaseGivesUpAndLeavesTheTargetAloneForAWhile) {
+    Build(R"({ "objects": [ { "id": "hulk", "position": [-35, 0, -40],
+      "components": [ { "type": "BoxCollider", "size": [2, 3, 14] } ] } ] })");
+    Chaser({-50, 0, -40});
+    engine::GameObject* quarry = Build(Moored({-10, 0, -40}));
+    Frames(2);
+    ASSERT_EQ(started, 1);
+    ASSERT_EQ(chase->targetUnit(), quarry->GetComponentInChildren<WorldUnitBaseTarget>());
+    float seconds = 0;
+    for (; ended == 0 && seconds < 10; seconds += kStep) Frames(1);
+    ASSERT_EQ(ended, 1) << "still pressing on the hulk";
+    EXPECT_LT(movement->position().x, -36) << "held at the hulk";
+    EXPECT_LT(seconds, 2 + varnholt::HeldFastWatch::kHeldTime) << "soon after reaching it";
+    EXPECT_EQ(chase->givenUpTarget(), chase->targetUnit());
+    EXPECT_FALSE(follow->IsFollowingPath());
+    Seconds(WorldUnitBaseAIChaseTarget::kHeldGiveUpTime - 1);
+    EXPECT_EQ(started, 1) << "left alone";
+    Seconds(1.5f);
+    EXPECT_EQ(started, 2) << "chased again";
+    EXPECT_EQ(chase->givenUpTarget(), nullptr);
+}
+
 }  // namespace
 }  // namespace ai_test

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ai_fixture.h"
 #include "game/world/ai/WorldUnitBaseAIFollowDefaultPath.h"
@@ -57,6 +60,35 @@ TEST_F(PatrolTest, RandomPatrolAlwaysSailsToAPointOfTheMeshAndPlotsNothingWhileP
     varnholt::WorldPause::SetPaused(false);
     Frames(1);
     EXPECT_TRUE(follow->IsFollowingPath());
+}
+
+// A hulk lies across the first leg of the patrol's path, where the navigation mesh shows open
+// water: the ship runs onto it, is held fast, and plots another path instead of pressing on.
+TEST_F(PatrolTest, RandomPatrolHeldFastOnItsWayPlotsAnotherPathAndSailsOff) {
+    Build(R"({ "objects": [ { "components": [ { "type": "NavMeshRandomPointGenerator" } ] } ] })");
+    auto* patrol =
+        Sail<WorldUnitBaseAIFollowRandomPath>("WorldUnitBaseAIFollowRandomPath", {-40, 0, -40});
+    Frames(1);
+    auto first = patrol->pathInfo();
+    ASSERT_NE(first, nullptr);
+    Vector3 leg = first->points[1] - first->points[0];
+    ASSERT_GT(leg.magnitude(), 20) << "a first leg long enough to lay a hulk across";
+    Vector3 hulk = first->points[0] + leg.normalized() * 12;
+    float yaw = engine::Mathf::kRad2Deg * std::atan2(leg.x, leg.z);
+    Build(R"({ "objects": [ { "id": "hulk", "position": )" + At(hulk) + R"(, "rotation": [0, )" +
+          std::to_string(yaw) + R"(, 0], "components": [
+      { "type": "BoxCollider", "size": [16, 3, 2] } ] } ] })");
+    int frames = 0;
+    while (patrol->pathInfo() == first && frames++ < 20 * kFramesPerSecond) Frames(1);
+    ASSERT_NE(patrol->pathInfo(), first) << "still pressing on the hulk";
+    EXPECT_LT(Vector3::Distance(movement->position(), hulk), 5) << "held at the hulk";
+    EXPECT_GT(Vector3::Distance(movement->position(), first->points.back()), 10);
+    float farthest = 0;
+    for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+        Frames(1);
+        farthest = std::max(farthest, Vector3::Distance(movement->position(), hulk));
+    }
+    EXPECT_GT(farthest, 15) << "sailed off";
 }
 
 TEST_F(PatrolTest, DefaultPatrolReturnsToItsRouteAndFollowsItForEver) {

@@ -96,6 +96,31 @@ TEST_F(MovementTest, QuarterTurnAnswersAtOnceAndSettlesWithWeight) {
     EXPECT_NEAR(yaw(), 90, 0.5f);
 }
 
+// Driven bow-on into a shore at full drive, a hull that is steered off it swings away and sails
+// on; it does not stay pressed to the land.
+TEST_F(MovementTest, ABowOnAShoreSwingsOffItWhenSteeredAway) {
+    struct Row {
+        float stickX, stickY, yaw;
+    } rows[] = {{1, 0, 90}, {-1, -0.2f, -101.3f}, {0, -1, 180}};
+    Build(R"({ "objects": [ { "id": "shore", "position": [0, 0, 8],
+      "components": [ { "type": "BoxCollider", "size": [200, 3, 4] } ] } ] })");
+    movement->SetMovementValues({14, 3});
+    player->SetActive(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.yaw);
+        movement->SetPosition(Vector3::zero());
+        movement->SetRotation(Quaternion::identity());
+        Stick(0, 1);
+        Seconds(3);
+        ASSERT_LT(speed(), 0.1f) << "pressed to the shore";
+        Vector3 pinned = movement->position();
+        Stick(row.stickX, row.stickY);
+        Seconds(4);
+        EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(yaw(), row.yaw)), 10);
+        EXPECT_GT(Vector3::Distance(movement->position(), pinned), 10) << "sailing on";
+    }
+}
+
 TEST_F(MovementTest, PositioningToATargetArrivesAndStops) {
     movement->SetMovementValues({10, 10});
     movement->SetDefaultPositionMovement(1);

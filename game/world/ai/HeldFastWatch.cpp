@@ -1,0 +1,21 @@
+#include "game/world/ai/HeldFastWatch.h"
+
+#include "game/app/MathEx.h"
+
+namespace varnholt {
+
+bool HeldFastWatch::Watch(engine::Vector3 position, float dt) {
+    if (!_isWatching || MathEx::HorizontalDistance(position, _heldAt) > kHeldDistance) {
+        _isWatching = true;
+        _heldAt = position;
+        _heldFor = 0;
+        return false;
+    }
+    _heldFor += dt;
+    if (_heldFor < kHeldTime) return false;
+    _heldAt = position;
+    _heldFor = 0;
+    return true;
+}
+
+}  // namespace varnholt
