@@ -120,6 +120,33 @@ TEST_F(PatrolTest, DefaultPatrolReturnsToItsRouteAndFollowsItForEver) {
     EXPECT_EQ(*ended, route->GetClosetPositionOnPath(movement->position()));
 }
 
+// Hulks the navigation mesh does not know lie across the way back: held fast on them, the
+// patrol plans its way back afresh from where the ship is instead of pressing on.
+TEST_F(PatrolTest, DefaultPatrolHeldFastOnItsWayBackPlansTheWayAfresh) {
+    const Vector3 origin(-40, 0, -40);
+    auto* patrol =
+        Sail<WorldUnitBaseAIFollowDefaultPath>("WorldUnitBaseAIFollowDefaultPath", origin);
+    Frames(1);
+    movement->SetPosition({-40, 0, 0});
+    Frames(1);
+    patrol->StartFollow();
+    auto first = follow->path();
+    ASSERT_NE(first, nullptr);
+    // Two hulks meeting in a V across the way, its point away from the ship.
+    Build(R"({ "objects": [
+      { "id": "left", "position": [-43.5, 0, -14.5], "rotation": [0, 45, 0],
+        "components": [ { "type": "BoxCollider", "size": [10, 3, 1] } ] },
+      { "id": "right", "position": [-36.5, 0, -14.5], "rotation": [0, -45, 0],
+        "components": [ { "type": "BoxCollider", "size": [10, 3, 1] } ] } ] })");
+    int frames = 0;
+    while (follow->path() == first && frames++ < 15 * kFramesPerSecond) Frames(1);
+    ASSERT_NE(follow->path(), first) << "still pressing on the hulks";
+    EXPECT_LT(Vector3::Distance(movement->position(), {-40, 0, -15}), 5) << "held in the V";
+    EXPECT_TRUE(patrol->isReturning());
+    ASSERT_NE(follow->path(), nullptr);
+    EXPECT_LT(Vector3::Distance(follow->path()->points.back(), origin), 0.01f);
+}
+
 TEST_F(PatrolTest, DefaultPatrolWithoutRouteSailsBackToItsOriginAndStops) {
     auto* patrol =
         Sail<WorldUnitBaseAIFollowDefaultPath>("WorldUnitBaseAIFollowDefaultPath", {-20, 0, 0});
