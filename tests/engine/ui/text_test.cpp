@@ -171,7 +171,7 @@ TEST(FontOutline, TheGrownGlyphCoversTheRimAroundTheFill) {
     EXPECT_FLOAT_EQ(outline.x0, fill.x0 - 3);
     EXPECT_FLOAT_EQ(outline.y1, fill.y1 + 3);
     EXPECT_EQ(&font->GetOutlineGlyph('I', 40, 3), &outline);  // baked once
-    const Image& atlas = *font->atlas();
+    const engine::Image& atlas = *font->atlas();
     auto alpha = [&](const Font::Glyph& g, int x, int y) {
         return atlas
             .pixels()[(static_cast<size_t>(g.atlasY + y) * atlas.width() + g.atlasX + x) * 4 + 3];
