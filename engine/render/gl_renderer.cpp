@@ -111,13 +111,16 @@ uniform vec3 uWave;  // height, length, speed
 uniform bool uFlat;  // the underlay beyond the grid: no waves
 uniform int uShoalCount;
 uniform vec3 uShoals[16];  // x, z, radius
+uniform vec3 uShallow;
+uniform vec3 uDeep;
+uniform vec2 uShelfFoam;  // shelf width, foam width
 uniform vec3 uAmbient;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
-out float vWave;
-out float vFlow;
-out float vShore;  // distance to the nearest land; nearly linear across a cell
-out float vFog;
+// The sea covers most of the screen, so everything that varies slowly is worked out here and
+// only the foam's edge is left to the pixels.
+out vec3 vWater;
+out vec3 vFoamCrestFog;  // foam edge ramp (≥ 1 inside the band), crest foam, fog
 // Lit per vertex and not interpolated: each triangle takes one corner's light, which gives the
 // faceted look at a fraction of the per-pixel cost.
 flat out vec3 vLight;
@@ -139,17 +142,19 @@ void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vec3 wave = uFlat ? vec3(0.0) : Wave(world.xz);
     float h = wave.x;
-    vWave = h;
     vec3 n = normalize(vec3(-wave.y * uWave.x, 1.0, -wave.z * uWave.x));
-    // Slow, smooth breathing of the foam band; per vertex is plenty at this scale.
-    float flow = sin(world.x * 0.21 + uTime * 0.7) * sin(world.z * 0.17 - uTime * 0.5) * 0.5 + 0.5;
-    vFlow = 0.55 + 0.6 * flow + 0.25 * sin(uTime * 1.7 + world.x * 0.2);
     world.y += h * uWave.x;
+    // Distance to the nearest land is nearly linear across a cell, so its ramps interpolate well.
     float shore = 1e6;
     for (int i = 0; i < uShoalCount; ++i)
         shore = min(shore, distance(world.xz, uShoals[i].xy) - uShoals[i].z);
-    vShore = shore;
-    vFog = FogFactor(world.xyz);
+    float shallow = 1.0 - smoothstep(0.0, uShelfFoam.x, shore);
+    vWater = mix(uDeep, uShallow, shallow * shallow * (3.0 - 2.0 * shallow));
+    // Foam: a broken band along the shore that breathes with the waves, and caps on crests.
+    float flow = sin(world.x * 0.21 + uTime * 0.7) * sin(world.z * 0.17 - uTime * 0.5) * 0.5 + 0.5;
+    float band = uShelfFoam.y * (0.55 + 0.6 * flow + 0.25 * sin(uTime * 1.7 + world.x * 0.2));
+    float edge = band > 1e-3 ? (band - shore) / (0.25 * band) : 0.0;
+    vFoamCrestFog = vec3(edge, smoothstep(0.8, 0.98, h) * 0.45, FogFactor(world.xyz));
     float diffuse = max(dot(n, -uLightDir), 0.0);
     vLight = (uAmbient + uLightColor * (0.35 + 0.65 * diffuse)) * (0.92 + 0.14 * (h * 0.5 + 0.5));
     vec3 halfway = normalize(normalize(uCameraPos - world.xyz) - uLightDir);
@@ -159,32 +164,18 @@ void main() {
 )";
 
 const char* kSeaFragment = R"(
-in float vWave;
-in float vFlow;
-in float vShore;
-in float vFog;
+in vec3 vWater;
+in vec3 vFoamCrestFog;
 flat in vec3 vLight;
 flat in vec3 vSpecular;
-uniform float uTime;
-uniform vec3 uShallow;
-uniform vec3 uDeep;
-uniform vec3 uFoam;
-uniform vec2 uShelfFoam;  // shelf width, foam width
-uniform vec3 uAmbient;
-uniform vec3 uLightColor;
+uniform vec3 uFoamLit;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    float shore = vShore;
-    float shallow = 1.0 - smoothstep(0.0, uShelfFoam.x, shore);
-    vec3 water = mix(uDeep, uShallow, shallow * shallow * (3.0 - 2.0 * shallow));
-    vec3 colour = water * vLight + vSpecular;
-    // Foam: a broken band along the shore that breathes with the waves, and caps on crests.
-    float band = uShelfFoam.y * vFlow;
-    float foam = 1.0 - smoothstep(band * 0.75, band, shore);
-    foam = max(foam, smoothstep(0.8, 0.98, vWave) * 0.45);
-    colour = mix(colour, uFoam * (uAmbient + uLightColor) * 0.85, foam);
-    fragColor = vec4(mix(colour, uFogColor, vFog), 1.0);
+    float edge = clamp(vFoamCrestFog.x, 0.0, 1.0);
+    float foam = max(edge * edge * (3.0 - 2.0 * edge), vFoamCrestFog.y);
+    vec3 colour = mix(vWater * vLight + vSpecular, uFoamLit, foam);
+    fragColor = vec4(mix(colour, uFogColor, vFoamCrestFog.z), 1.0);
 }
 )";
 
@@ -433,6 +424,9 @@ private:
     void DrawIntoImage(Camera& camera, World& world);
     void DrawSky(Camera& camera);
     void SetFrameUniforms(Program& program, Camera& camera, const Matrix4x4& viewProj);
+    // The camera's own light when it has one, else the sun.
+    Light* LightFor(Camera& camera) const;
+    Color LightColourFor(Camera& camera) const;
     void DrawMeshes(std::vector<DrawItem>& items, Camera& camera, const Matrix4x4& viewProj);
     void DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj);
     void DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj);
@@ -459,6 +453,12 @@ private:
     std::unordered_map<const Image*, GpuTexture> _textures;
     GLuint _whiteTexture = 0;
     std::shared_ptr<Mesh> _seaGrid, _seaUnderlay;
+    struct SeaPatch {
+        size_t firstIndex = 0, indexCount = 0;
+        Bounds bounds;  // flat, around the grid's centre
+    };
+    static constexpr int kSeaPatchesPerSide = 8;
+    std::vector<SeaPatch> _seaPatches;
     int _seaGridResolution = 0;
     float _seaGridSize = 0;
     DynamicBuffer _particleBuffer, _canvasBuffer, _overlayBuffer;
@@ -697,19 +697,17 @@ void GlRenderer::OnResize() {
     bool multisampled = _samples > 1;
     int samples = multisampled ? _samples : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, _msDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, _width,
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, _width,
                                      _height);
     if (multisampled) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
         glBindRenderbuffer(GL_RENDERBUFFER, _msColor);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _width, _height);
         glBindFramebuffer(GL_FRAMEBUFFER, _msFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  _msDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
     } else {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  _msDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msDepth);
     }
     _drawFbo = multisampled ? _msFbo : _fbo;
     glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo);
@@ -785,15 +783,19 @@ void GlRenderer::SetFrameUniforms(Program& p, Camera& camera, const Matrix4x4& v
     else
         glUniform2f(p["uFogRange"], 0, 0);
     SetColor3(p["uAmbient"], settings.ambientLight);
+    Light* light = LightFor(camera);
+    SetVector3(p["uLightDir"], light ? light->transform().forward().normalized() : Vector3::down());
+    SetColor3(p["uLightColor"], LightColourFor(camera));
+}
+
+Light* GlRenderer::LightFor(Camera& camera) const {
     Light* own = camera.light();
-    Light* light = own && own->isActiveAndEnabled() ? own : _sun;
-    if (light) {
-        SetVector3(p["uLightDir"], light->transform().forward().normalized());
-        SetColor3(p["uLightColor"], light->color() * light->intensity());
-    } else {
-        SetVector3(p["uLightDir"], Vector3::down());
-        SetColor3(p["uLightColor"], Color::black());
-    }
+    return own && own->isActiveAndEnabled() ? own : _sun;
+}
+
+Color GlRenderer::LightColourFor(Camera& camera) const {
+    Light* light = LightFor(camera);
+    return light ? light->color() * light->intensity() : Color::black();
 }
 
 void GlRenderer::DrawCamera(Camera& camera, World& world) {
@@ -859,9 +861,9 @@ void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glBindRenderbuffer(GL_RENDERBUFFER, _imageDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _imageColor, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   _imageDepth);
         _imageWidth = w;
         _imageHeight = h;
@@ -970,10 +972,23 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
                 vertices.push_back(
                     {Vector3(-half + x * step, 0, -half + z * step), Vector3::up(), {}, {}});
         auto at = [&](int x, int z) { return static_cast<uint32_t>(z * (resolution + 1) + x); };
-        for (int z = 0; z < resolution; ++z)
-            for (int x = 0; x < resolution; ++x)
-                indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z),
-                                               at(x + 1, z + 1), at(x + 1, z)});
+        // Indexed patch by patch, so the patches out of view are left out of the draw.
+        int patch = std::max(1, resolution / kSeaPatchesPerSide);
+        _seaPatches.clear();
+        for (int pz = 0; pz < resolution; pz += patch)
+            for (int px = 0; px < resolution; px += patch) {
+                SeaPatch sp;
+                sp.firstIndex = indices.size();
+                int zEnd = std::min(resolution, pz + patch),
+                    xEnd = std::min(resolution, px + patch);
+                for (int z = pz; z < zEnd; ++z)
+                    for (int x = px; x < xEnd; ++x)
+                        indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1),
+                                                       at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+                sp.indexCount = indices.size() - sp.firstIndex;
+                sp.bounds = {vertices[at(px, pz)].position, vertices[at(xEnd, zEnd)].position};
+                _seaPatches.push_back(sp);
+            }
         _seaGrid->MarkChanged();
         _seaGridResolution = resolution;
         _seaGridSize = sea.size();
@@ -1000,7 +1015,9 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
                 sea.waveSpeed());
     SetColor3(_sea["uShallow"], sea.shallowColor());
     SetColor3(_sea["uDeep"], sea.deepColor());
-    SetColor3(_sea["uFoam"], sea.foamColor());
+    SetColor3(_sea["uFoamLit"],
+              sea.foamColor() * (RenderSettings::current().ambientLight + LightColourFor(camera)) *
+                  0.85f);
     glUniform2f(_sea["uShelfFoam"], std::max(0.01f, sea.shelfWidth()), sea.foamWidth());
     float shoals[SeaSurface::kMaxShoals * 3] = {};
     int count = std::min<int>(SeaSurface::kMaxShoals, static_cast<int>(sea.shoals().size()));
@@ -1014,7 +1031,28 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
     glUniform1i(_sea["uFlat"], 0);
     SetMatrix(_sea["uModel"], Matrix4x4::Translate(Vector3(centre.x, level.y, centre.z)));
     glBindVertexArray(grid->vao);
-    glDrawElements(GL_TRIANGLES, grid->indexCount, GL_UNSIGNED_INT, nullptr);
+    // Neighbouring patches in view go in one draw; the waves lift the sea by at most its height.
+    Frustum frustum(viewProj);
+    Vector3 offset(centre.x, level.y, centre.z), lift(0, sea.waveHeight() + 0.05f, 0);
+    size_t runFirst = 0, runCount = 0;
+    auto flush = [&] {
+        if (runCount == 0) return;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(runFirst * sizeof(uint32_t)));
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<int>(runCount / 3);
+        runCount = 0;
+    };
+    for (const SeaPatch& patch : _seaPatches) {
+        Bounds bounds{patch.bounds.min + offset - lift, patch.bounds.max + offset + lift};
+        if (!frustum.Intersects(bounds)) {
+            flush();
+            continue;
+        }
+        if (runCount == 0) runFirst = patch.firstIndex;  // patches lie in index order
+        runCount += patch.indexCount;
+    }
+    flush();
     glUniform1i(_sea["uFlat"], 1);
     float far = std::max(camera.farClipPlane(), sea.size()) * 2.5f;
     SetMatrix(_sea["uModel"],
@@ -1022,8 +1060,8 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
                              Quaternion::identity(), Vector3(far, 1, far)));
     glBindVertexArray(underlay->vao);
     glDrawElements(GL_TRIANGLES, underlay->indexCount, GL_UNSIGNED_INT, nullptr);
-    _stats.drawCalls += 2;
-    _stats.triangles += grid->indexCount / 3 + 2;
+    ++_stats.drawCalls;
+    _stats.triangles += 2;
     glEnable(GL_CULL_FACE);
 }
 

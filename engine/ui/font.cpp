@@ -63,49 +63,102 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
     stbtt_GetGlyphBitmapBox(info, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
     int w = x1 - x0, h = y1 - y0;
     if (w > 0 && h > 0) {
-        if (_shelfX + w + 1 > _atlas->width()) {
-            _shelfX = 1;
-            _shelfY += _shelfH + 1;
-            _shelfH = 0;
-        }
-        if (_shelfY + h + 1 > kMaxAtlasHeight) {
-            if (!_atlasFullLogged) Log::Warning("glyph atlas full: some text sizes show no glyphs");
-            _atlasFullLogged = true;
-            return _glyphs.emplace(key, g).first->second;
-        }
-        if (_shelfY + h + 1 > _atlas->height()) {
-            // Grow downwards; glyphs keep their pixel places (texture coordinates are derived
-            // from the atlas size when drawn).
-            int height = _atlas->height();
-            while (_shelfY + h + 1 > height) height *= 2;
-            engine::Image bigger(_atlas->width(), height, Color(1, 1, 1, 0));
-            bigger.Blit(*_atlas, 0, 0);
-            uint64_t version = _atlas->version();
-            *_atlas = std::move(bigger);
-            while (_atlas->version() <= version) _atlas->Touch();
-        }
         std::vector<unsigned char> coverage(static_cast<size_t>(w * h));
         stbtt_MakeGlyphBitmap(info, coverage.data(), w, h, w, scale, scale, glyphIndex);
-        std::vector<uint8_t>& px = _atlas->pixels();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                size_t i = (static_cast<size_t>(_shelfY + y) * _atlas->width() + _shelfX + x) * 4;
-                px[i] = px[i + 1] = px[i + 2] = 255;
-                px[i + 3] = coverage[static_cast<size_t>(y * w + x)];
-            }
-        _atlas->Touch();
-        g.atlasX = _shelfX;
-        g.atlasY = _shelfY;
-        g.atlasW = w;
-        g.atlasH = h;
-        g.x0 = static_cast<float>(x0);
-        g.x1 = static_cast<float>(x1);
-        g.y0 = static_cast<float>(-y1);  // stb's y runs down
-        g.y1 = static_cast<float>(-y0);
-        _shelfX += w + 1;
-        _shelfH = std::max(_shelfH, h);
+        if (Place(coverage, w, h, g)) {
+            g.x0 = static_cast<float>(x0);
+            g.x1 = static_cast<float>(x1);
+            g.y0 = static_cast<float>(-y1);  // stb's y runs down
+            g.y1 = static_cast<float>(-y0);
+        }
     }
     return _glyphs.emplace(key, g).first->second;
+}
+
+const Font::Glyph& Font::GetOutlineGlyph(uint32_t codepoint, int pixelSize, int radius) {
+    pixelSize = std::clamp(pixelSize, 1, 256);
+    radius = std::clamp(radius, 1, kMaxOutlineRadius);
+    uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(radius << 9) |
+                   static_cast<uint64_t>(pixelSize);
+    auto it = _outlines.find(key);
+    if (it != _outlines.end()) return it->second;
+
+    const Glyph& fill = GetGlyph(codepoint, pixelSize);
+    Glyph g;
+    g.advance = fill.advance;
+    if (fill.atlasW > 0) {
+        // The fill's coverage grown by a disc: each pixel takes the strongest covered pixel
+        // within the radius, softened over the last pixel so the rim stays smooth.
+        int w = fill.atlasW + 2 * radius, h = fill.atlasH + 2 * radius;
+        const std::vector<uint8_t>& px = _atlas->pixels();
+        auto source = [&](int x, int y) -> float {
+            if (x < 0 || y < 0 || x >= fill.atlasW || y >= fill.atlasH) return 0;
+            size_t i =
+                (static_cast<size_t>(fill.atlasY + y) * _atlas->width() + fill.atlasX + x) * 4;
+            return px[i + 3];
+        };
+        std::vector<unsigned char> coverage(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float best = 0;
+                for (int dy = -radius; dy <= radius; ++dy)
+                    for (int dx = -radius; dx <= radius; ++dx) {
+                        float weight = std::clamp(
+                            radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f,
+                            1.0f);
+                        if (weight > 0)
+                            best =
+                                std::max(best, source(x - radius + dx, y - radius + dy) * weight);
+                    }
+                coverage[static_cast<size_t>(y * w + x)] = static_cast<unsigned char>(best + 0.5f);
+            }
+        if (Place(coverage, w, h, g)) {
+            g.x0 = fill.x0 - radius;
+            g.x1 = fill.x1 + radius;
+            g.y0 = fill.y0 - radius;
+            g.y1 = fill.y1 + radius;
+        }
+    }
+    return _outlines.emplace(key, g).first->second;
+}
+
+bool Font::Place(const std::vector<unsigned char>& coverage, int w, int h, Glyph& g) {
+    if (_shelfX + w + 1 > _atlas->width()) {
+        _shelfX = 1;
+        _shelfY += _shelfH + 1;
+        _shelfH = 0;
+    }
+    if (_shelfY + h + 1 > kMaxAtlasHeight) {
+        if (!_atlasFullLogged) Log::Warning("glyph atlas full: some text sizes show no glyphs");
+        _atlasFullLogged = true;
+        return false;
+    }
+    if (_shelfY + h + 1 > _atlas->height()) {
+        // Grow downwards; glyphs keep their pixel places (texture coordinates are derived
+        // from the atlas size when drawn).
+        int height = _atlas->height();
+        while (_shelfY + h + 1 > height) height *= 2;
+        engine::Image bigger(_atlas->width(), height, Color(1, 1, 1, 0));
+        bigger.Blit(*_atlas, 0, 0);
+        uint64_t version = _atlas->version();
+        *_atlas = std::move(bigger);
+        while (_atlas->version() <= version) _atlas->Touch();
+    }
+    std::vector<uint8_t>& px = _atlas->pixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t i = (static_cast<size_t>(_shelfY + y) * _atlas->width() + _shelfX + x) * 4;
+            px[i] = px[i + 1] = px[i + 2] = 255;
+            px[i + 3] = coverage[static_cast<size_t>(y * w + x)];
+        }
+    _atlas->Touch();
+    g.atlasX = _shelfX;
+    g.atlasY = _shelfY;
+    g.atlasW = w;
+    g.atlasH = h;
+    _shelfX += w + 1;
+    _shelfH = std::max(_shelfH, h);
+    return true;
 }
 
 float Font::GetAdvance(uint32_t codepoint, float pixelSize) const {

@@ -34,6 +34,10 @@ public:
     };
     // The glyph of `codepoint` at `pixelSize` (clamped to 1..256), baked on first use.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+    // The glyph's coverage grown by `radius` pixels (clamped to 1..kMaxOutlineRadius), its box
+    // grown to match: drawn once under the glyph, it outlines it.
+    const Glyph& GetOutlineGlyph(uint32_t codepoint, int pixelSize, int radius);
+    static constexpr int kMaxOutlineRadius = 32;
     // The advance alone, without baking a bitmap (layout measures many sizes under auto size).
     float GetAdvance(uint32_t codepoint, float pixelSize) const;
     // The atlas stops growing at this height; glyphs beyond it are left out (logged once).
@@ -52,11 +56,14 @@ public:
 
 private:
     Font();
+    // Into the atlas, growing it when needed; false (and the glyph left empty) when it is full.
+    bool Place(const std::vector<unsigned char>& coverage, int w, int h, Glyph& g);
     struct Impl;
     std::unique_ptr<Impl> _impl;
     std::vector<uint8_t> _data;
     float _ascent = 0, _descent = 0, _lineGap = 0;
     std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::unordered_map<uint64_t, Glyph> _outlines;
     std::shared_ptr<engine::Image> _atlas;
     int _shelfX = 1, _shelfY = 1, _shelfH = 0;
     bool _atlasFullLogged = false;

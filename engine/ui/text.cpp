@@ -322,10 +322,14 @@ void Text::Populate(UiMeshSink& sink, const Rect& rect) const {
     float top = rect.y + rect.height - vOffset;
     const engine::Image& atlas = *_font->atlas();
     // The atlas may grow while glyphs are baked: bake every glyph first, then read its size.
+    // One glyph grown by the outline's width, drawn under each glyph, outlines it.
+    int outline =
+        _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * ppu))) : 0;
     for (const PlacedItem& p : layout.placed) {
         const RichItem& it = _items[p.item];
-        if (it.kind == RichItem::Kind::Glyph)
-            _font->GetGlyph(it.codepoint, PixelSize(it.size, ppu));
+        if (it.kind != RichItem::Kind::Glyph) continue;
+        _font->GetGlyph(it.codepoint, PixelSize(it.size, ppu));
+        if (outline > 0) _font->GetOutlineGlyph(it.codepoint, PixelSize(it.size, ppu), outline);
     }
     float aw = static_cast<float>(atlas.width()), ah = static_cast<float>(atlas.height());
     auto lineX = [&](const TextLine& line) {
@@ -336,7 +340,7 @@ void Text::Populate(UiMeshSink& sink, const Rect& rect) const {
         }
         return rect.x;
     };
-    auto emitGlyphs = [&](Vector2 offset, const Color* override) {
+    auto emitGlyphs = [&](bool outlined) {
         int shown = 0;
         for (const TextLine& line : layout.lines) {
             float x0 = lineX(line);
@@ -346,10 +350,12 @@ void Text::Populate(UiMeshSink& sink, const Rect& rect) const {
                 if (_maxVisible >= 0 && shown >= _maxVisible) return;
                 ++shown;
                 if (it.kind != RichItem::Kind::Glyph) continue;
-                const Font::Glyph& g = _font->GetGlyph(it.codepoint, PixelSize(it.size, ppu));
+                int px = PixelSize(it.size, ppu);
+                const Font::Glyph& g = outlined ? _font->GetOutlineGlyph(it.codepoint, px, outline)
+                                                : _font->GetGlyph(it.codepoint, px);
                 if (g.atlasW == 0) continue;
-                Vector2 pen{x0 + p.x + offset.x, top + p.baseline + offset.y};
-                Color c = override ? *override : it.color;
+                Vector2 pen{x0 + p.x, top + p.baseline};
+                Color c = outlined ? _outlineColor : it.color;
                 c.a *= alpha;
                 sink.Quad(pen + Vector2(g.x0, g.y0) / ppu, pen + Vector2(g.x1, g.y1) / ppu,
                           {g.atlasX / aw, g.atlasY / ah},
@@ -358,15 +364,8 @@ void Text::Populate(UiMeshSink& sink, const Rect& rect) const {
         }
     };
     sink.SetTexture(_font->atlas());
-    if (_outlineWidth > 0) {
-        float w = _outlineWidth;
-        const float d = 0.7071f;
-        for (Vector2 o :
-             {Vector2(w, 0), Vector2(-w, 0), Vector2(0, w), Vector2(0, -w), Vector2(w * d, w * d),
-              Vector2(-w * d, w * d), Vector2(w * d, -w * d), Vector2(-w * d, -w * d)})
-            emitGlyphs(o, &_outlineColor);
-    }
-    emitGlyphs({0, 0}, nullptr);
+    if (outline > 0) emitGlyphs(true);
+    emitGlyphs(false);
     // Inline sprites last, over the glyphs, in their own texture.
     const SpriteSet* sprites = inlineSprites();
     if (!sprites) return;

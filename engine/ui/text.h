@@ -3,8 +3,8 @@
 // </size>, <sprite name=X> inline icons from the font's sprite set, <br>; <b> and <i> are
 // accepted and ignored (the display font is bold). Anything else in angle brackets is shown as
 // written. Lines wrap at spaces (a word longer than a line breaks where it must); auto size
-// picks the largest size between a minimum and a maximum that fits; an outline is drawn as
-// eight offset copies under the text.
+// picks the largest size between a minimum and a maximum that fits; an outline is each glyph
+// grown by the outline's width, drawn under the text.
 #pragma once
 
 #include <memory>

@@ -154,10 +154,34 @@ TEST(TextComponent, OutlineAndVisibleCharactersChangeTheGlyphCount) {
     };
     EXPECT_EQ(quads(), 7u);  // the space has no glyph
     text->SetOutline(Color::black(), 2);
-    EXPECT_EQ(quads(), 63u);
+    EXPECT_EQ(quads(), 14u);  // each glyph's grown copy under it
     text->SetOutline(Color::black(), 0);
     text->SetMaxVisibleCharacters(4);  // "Hi t"
     EXPECT_EQ(quads(), 3u);
+}
+
+TEST(FontOutline, TheGrownGlyphCoversTheRimAroundTheFill) {
+    auto font = Font::Default();
+    ASSERT_TRUE(font);
+    const Font::Glyph fill = font->GetGlyph('I', 40);
+    const Font::Glyph& outline = font->GetOutlineGlyph('I', 40, 3);
+    ASSERT_GT(fill.atlasW, 0);
+    EXPECT_EQ(outline.atlasW, fill.atlasW + 6);
+    EXPECT_EQ(outline.atlasH, fill.atlasH + 6);
+    EXPECT_FLOAT_EQ(outline.x0, fill.x0 - 3);
+    EXPECT_FLOAT_EQ(outline.y1, fill.y1 + 3);
+    EXPECT_EQ(&font->GetOutlineGlyph('I', 40, 3), &outline);  // baked once
+    const engine::Image& atlas = *font->atlas();
+    auto alpha = [&](const Font::Glyph& g, int x, int y) {
+        return atlas
+            .pixels()[(static_cast<size_t>(g.atlasY + y) * atlas.width() + g.atlasX + x) * 4 + 3];
+    };
+    // The bar of an I is solid across its middle row; two pixels left of it lies only the rim.
+    int row = fill.atlasH / 2, left = 0;
+    while (left < fill.atlasW && alpha(fill, left, row) < 128) ++left;
+    ASSERT_LT(left, fill.atlasW);
+    EXPECT_EQ(alpha(outline, left + 3 - 2, row + 3), 255);
+    EXPECT_EQ(alpha(outline, 0, 0), 0);  // the corners stay clear: the growth is round
 }
 
 }  // namespace
