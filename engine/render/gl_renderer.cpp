@@ -428,7 +428,10 @@ private:
     Light* LightFor(Camera& camera) const;
     Color LightColourFor(Camera& camera) const;
     void DrawMeshes(std::vector<DrawItem>& items, Camera& camera, const Matrix4x4& viewProj);
-    void DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj);
+    // True when the sea fills the whole picture.
+    bool DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj);
+    void UpdateSeaUnderlay(float inner, float outer);
+    bool SeaFillsView(Camera& camera, float level, Vector3 centre, float reach) const;
     void DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj);
     void DrawCanvas(const CanvasDrawList& list);
     void DrawOverlay();
@@ -459,6 +462,7 @@ private:
     };
     static constexpr int kSeaPatchesPerSide = 8;
     std::vector<SeaPatch> _seaPatches;
+    float _seaUnderlayInner = 0, _seaUnderlayOuter = 0;
     int _seaGridResolution = 0;
     float _seaGridSize = 0;
     DynamicBuffer _particleBuffer, _canvasBuffer, _overlayBuffer;
@@ -827,10 +831,12 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
             if (material) items.push_back({r, r->mesh().get(), material.get(), model, distance});
     }
     DrawMeshes(items, camera, viewProj);
+    bool seaFillsView = false;
     if (camera.DrawsLayer(0))
-        for (SeaSurface* sea : world.registry<SeaSurface>().all()) DrawSea(*sea, camera, viewProj);
-    // After the opaque world, so only uncovered pixels pay for it.
-    if (camera.clearFlags() == CameraClearFlags::Sky) DrawSky(camera);
+        for (SeaSurface* sea : world.registry<SeaSurface>().all())
+            seaFillsView = DrawSea(*sea, camera, viewProj) || seaFillsView;
+    // After the opaque world, so only uncovered pixels pay for it; none when the sea hides it.
+    if (camera.clearFlags() == CameraClearFlags::Sky && !seaFillsView) DrawSky(camera);
     // Transparent surfaces after the opaque world and the sea, back to front.
     std::vector<DrawItem> transparent;
     for (auto& item : items)
@@ -960,7 +966,7 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, Camera& camera,
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj) {
+bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj) {
     int resolution = std::clamp(sea.resolution(), 1, 1024);
     if (!_seaGrid || _seaGridResolution != resolution || _seaGridSize != sea.size()) {
         _seaGrid = std::make_shared<Mesh>("Sea");
@@ -992,13 +998,15 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
         _seaGrid->MarkChanged();
         _seaGridResolution = resolution;
         _seaGridSize = sea.size();
-        _seaUnderlay = Primitives::Plane(1, 1);
     }
+    float reach = std::max(camera.farClipPlane(), sea.size()) * 1.25f;
+    UpdateSeaUnderlay(sea.size() * 0.5f - sea.size() / resolution, reach);
     GpuMesh* grid = Upload(_seaGrid);
     GpuMesh* underlay = Upload(_seaUnderlay);
-    if (!grid || !underlay) return;
+    if (!grid || !underlay) return false;
     // The grid travels with the view, snapped to whole cells so the lattice never swims over
-    // the waves; a flat underlay just below the troughs carries the sea to the horizon.
+    // the waves; a flat frame just below the troughs, around the grid, carries the sea to the
+    // horizon.
     Vector3 level = sea.transform().position();
     Vector3 eye = camera.transform().position(), ahead = camera.transform().forward();
     Vector3 centre = eye;
@@ -1054,15 +1062,53 @@ void GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
     }
     flush();
     glUniform1i(_sea["uFlat"], 1);
-    float far = std::max(camera.farClipPlane(), sea.size()) * 2.5f;
-    SetMatrix(_sea["uModel"],
-              Matrix4x4::TRS(Vector3(centre.x, level.y - sea.waveHeight() - 0.05f, centre.z),
-                             Quaternion::identity(), Vector3(far, 1, far)));
+    SetMatrix(_sea["uModel"], Matrix4x4::Translate(
+                                  Vector3(centre.x, level.y - sea.waveHeight() - 0.05f, centre.z)));
     glBindVertexArray(underlay->vao);
     glDrawElements(GL_TRIANGLES, underlay->indexCount, GL_UNSIGNED_INT, nullptr);
     ++_stats.drawCalls;
-    _stats.triangles += 2;
+    _stats.triangles += underlay->indexCount / 3;
     glEnable(GL_CULL_FACE);
+    return SeaFillsView(camera, level.y, centre, reach);
+}
+
+void GlRenderer::UpdateSeaUnderlay(float inner, float outer) {
+    if (_seaUnderlay && _seaUnderlayInner == inner && _seaUnderlayOuter == outer) return;
+    // A square frame: it overlaps the grid's outermost cells and leaves the rest to the grid, so
+    // no pixel is drawn twice.
+    _seaUnderlay = std::make_shared<Mesh>("SeaUnderlay");
+    auto& vertices = _seaUnderlay->editVertices();
+    for (float half : {inner, outer})
+        for (Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+            vertices.push_back(
+                {Vector3(corner.x * half, 0, corner.y * half), Vector3::up(), {}, {}});
+    auto& indices = _seaUnderlay->editIndices();
+    for (uint32_t side = 0; side < 4; ++side) {
+        uint32_t next = (side + 1) % 4;
+        indices.insert(indices.end(), {side, 4 + side, 4 + next, side, 4 + next, next});
+    }
+    _seaUnderlay->MarkChanged();
+    _seaUnderlayInner = inner;
+    _seaUnderlayOuter = outer;
+}
+
+bool GlRenderer::SeaFillsView(Camera& camera, float level, Vector3 centre, float reach) const {
+    // The corners of the view: when each meets the sea between the clip planes and within its
+    // reach, the sea covers the whole picture (the view is convex) and the sky is hidden.
+    float tanY = std::tan(camera.fieldOfView() * 0.5f * Mathf::kDeg2Rad);
+    float tanX = tanY * camera.aspect();
+    Quaternion rotation = camera.transform().rotation();
+    Vector3 eye = camera.transform().position();
+    for (Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+        Vector3 ray = rotation * Vector3(corner.x * tanX, corner.y * tanY, 1);
+        if (ray.y > -1e-4f) return false;
+        float depth = (level - eye.y) / ray.y;  // the ray's camera-space z is 1 per unit
+        if (depth < camera.nearClipPlane() || depth > camera.farClipPlane()) return false;
+        Vector3 hit = eye + ray * depth;
+        if (std::fabs(hit.x - centre.x) > reach || std::fabs(hit.z - centre.z) > reach)
+            return false;
+    }
+    return true;
 }
 
 void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj) {

@@ -161,6 +161,26 @@ TEST_F(SceneRender, SeaIsTurquoiseNearLandAndDeepBlueAway) {
     EXPECT_GT(farAway.b, farAway.g) << "deep water is blue";
 }
 
+TEST_F(SceneRender, TheSkyFillsInWhereverTheSeaDoesNotReach) {
+    renderer->SetSize(64, 36);
+    engine::RenderSettings::current().fog = false;
+    // Looking straight down: the sea fills the picture and the sky is left out.
+    auto* camera = AddCamera(Vector3(0, 60, 0), Vector3(90, 0, 0));
+    camera->SetBackgroundColor(Color(1, 0.5f, 0));
+    world.CreateGameObject("Sea")->AddComponent<engine::SeaSurface>()->SetWaveHeight(0);
+    Rgb sea = At(Frame(), 32, 18);
+    EXPECT_GT(sea.b, sea.r + 60);
+    // The sea beyond the far plane: the sky must cover what the last picture left.
+    camera->SetFarClipPlane(40);
+    Image clipped = Frame();
+    engine::RenderSettings::current().fog = true;
+    for (auto [x, y] : {std::pair{32, 18}, std::pair{0, 0}, std::pair{63, 35}}) {
+        Rgb sky = At(clipped, x, y);
+        EXPECT_EQ(sky.r, 255) << x << "," << y;
+        EXPECT_LT(sky.b, 40) << x << "," << y;
+    }
+}
+
 TEST_F(SceneRender, TextureOffsetOnASharedMaterialChangesWhatEveryUserDraws) {
     renderer->SetSize(64, 64);
     AddCamera(Vector3(0, 10, 0), Vector3(90, 0, 0));
