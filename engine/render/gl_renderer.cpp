@@ -22,7 +22,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay_text.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture_limits.h"
