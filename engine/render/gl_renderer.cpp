@@ -222,8 +222,10 @@ in vec4 vColor;
 uniform bool uAdditive;
 out vec4 fragColor;
 void main() {
-    float r = length(vUV * 2.0 - 1.0);
-    float a = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
+    // A soft round puff, from the squared distance so no root is taken per pixel.
+    vec2 q = vUV * 2.0 - 1.0;
+    float edge = clamp((1.0 - dot(q, q)) * 1.4337, 0.0, 1.0);  // 1 inside r = 0.55, 0 at r = 1
+    float a = vColor.a * edge * edge * (3.0 - 2.0 * edge);
     if (a <= 0.002) discard;
     fragColor = uAdditive ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
 }
