@@ -1122,6 +1122,7 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
     };
     std::vector<Sprite> sprites;
     Vector3 eye = camera.transform().position();
+    Frustum frustum(viewProj);
     for (ParticleSystem* system : world.registry<ParticleSystem>().all()) {
         if (system->particles().empty() || !camera.DrawsLayer(system->layer())) continue;
         bool local = !system->simulateInWorldSpace();
@@ -1129,6 +1130,9 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
         bool additive = system->blend() == ParticleBlend::Additive;
         for (const Particle& p : system->particles()) {
             Vector3 position = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
+            // The wakes of ships out of view are many; leave their puffs out of the draw.
+            Vector3 reach = Vector3::one() * (p.size * 0.71f);
+            if (!frustum.Intersects({position - reach, position + reach})) continue;
             sprites.push_back(
                 {position, p.size, p.color, (position - eye).sqrMagnitude(), additive});
         }
