@@ -108,10 +108,7 @@ TEST_F(MovementTest, ABowOnAShoreSwingsOffItWhenSteeredAway) {
     player->SetActive(true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.yaw);
-        movement->SetPosition(Vector3::zero());
-        movement->SetRotation(Quaternion::identity());
-        Stick(0, 1);
-        Seconds(3);
+        SailNorthFromTheOrigin(3);
         ASSERT_LT(speed(), 0.1f) << "pressed to the shore";
         Vector3 pinned = movement->position();
         Stick(row.stickX, row.stickY);
@@ -138,10 +135,7 @@ TEST_F(MovementTest, ABowWedgedInANarrowingGapBacksOffIt) {
     player->SetActive(true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stickY);
-        movement->SetPosition(Vector3::zero());
-        movement->SetRotation(Quaternion::identity());
-        Stick(0, 1);
-        Seconds(3);
+        SailNorthFromTheOrigin(3);
         ASSERT_LT(speed(), 0.1f) << "wedged in the gap";
         Vector3 wedged = movement->position();
         Stick(0, row.stickY);
