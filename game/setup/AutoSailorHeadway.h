@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
-#include "game/world/ai/HeldFastWatch.h"
+#include "game/world/movement/HeldFastWatch.h"
 
 namespace varnholt {
 

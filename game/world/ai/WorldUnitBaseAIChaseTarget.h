@@ -15,7 +15,7 @@
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
-#include "game/world/ai/HeldFastWatch.h"
+#include "game/world/movement/HeldFastWatch.h"
 #include "game/world/movement/PlottedPathInfo.h"
 
 namespace varnholt {

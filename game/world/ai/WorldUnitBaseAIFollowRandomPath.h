@@ -8,7 +8,7 @@
 #include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
-#include "game/world/ai/HeldFastWatch.h"
+#include "game/world/movement/HeldFastWatch.h"
 #include "game/world/movement/PlottedPathInfo.h"
 
 namespace varnholt {

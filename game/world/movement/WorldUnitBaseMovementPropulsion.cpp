@@ -22,6 +22,7 @@ void WorldUnitBaseMovementPropulsion::Reflect(
 }
 
 void WorldUnitBaseMovementPropulsion::SetTargetPosition(engine::Vector3 position) {
+    _held.Reset();
     _currentPropulsionSpeed = _minSpeed;
     _targetPropulsionSpeed = _minSpeed;
     WorldUnitBaseMovement::SetTargetPosition(position);
@@ -35,19 +36,35 @@ void WorldUnitBaseMovementPropulsion::SetDefaultPositionMovement(float percentag
 void WorldUnitBaseMovementPropulsion::PauseDefaultPositionMovement() {
     WorldUnitBaseMovement::PauseDefaultPositionMovement();
     _targetPropulsionSpeed = 0;
+    _held.Reset();
+    _backingFor = 0;
 }
 
 void WorldUnitBaseMovementPropulsion::UpdateDefaultPositioning() {
     float t = _speedMultiplier * _movementValues.acceleration * engine::Time::fixedDeltaTime();
     _currentPropulsionSpeed =
         engine::Mathf::Lerp(_currentPropulsionSpeed, _targetPropulsionSpeed, t);
+    _rigidbody->AddForce(transform().forward() * Drive());
+}
+
+float WorldUnitBaseMovementPropulsion::Drive() {
+    float dt = engine::Time::fixedDeltaTime();
+    if (_backingFor > 0) {
+        _backingFor -= dt;
+        if (_backingFor <= 0) _held.Reset();
+        return -0.5f * _minSpeed;
+    }
     // Dead in the water and turning as hard as it can (its bow on a shore, say), a hull turns at
     // cruising drive: at full drive the bow stays pressed to the land and cannot swing off it.
+    bool isTurningHard = std::fabs(_turnAmount) >= _rotationAmountClamp;
     float drive = _currentPropulsionSpeed;
-    if (std::fabs(_turnAmount) >= _rotationAmountClamp &&
-        velocity().magnitude() < kDeadInTheWaterSpeed)
+    if (isTurningHard && velocity().magnitude() < kDeadInTheWaterSpeed)
         drive = std::min(drive, _minSpeed);
-    _rigidbody->AddForce(transform().forward() * drive);
+    // Held fast while it cannot swing, or held on end with its bow on land: only backing off
+    // frees it.
+    if (_held.Watch(position(), dt) && (isTurningHard || _held.timesHeld() >= 2))
+        _backingFor = kBackingTime;
+    return drive;
 }
 
 float WorldUnitBaseMovementPropulsion::GetSpeedPercent() const {

@@ -84,6 +84,13 @@ struct MovementTest : ::testing::Test {
         stickX.SetValue(x);
         stickY.SetValue(y);
     }
+    // From the origin, bow north, the stick held north for `s` seconds.
+    void SailNorthFromTheOrigin(float s) {
+        movement->SetPosition(Vector3::zero());
+        movement->SetRotation(Quaternion::identity());
+        Stick(0, 1);
+        Seconds(s);
+    }
     float yaw() const { return Yaw(movement->rotation()); }
     float speed() const { return movement->velocity().magnitude(); }
 

@@ -108,16 +108,44 @@ TEST_F(MovementTest, ABowOnAShoreSwingsOffItWhenSteeredAway) {
     player->SetActive(true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.yaw);
-        movement->SetPosition(Vector3::zero());
-        movement->SetRotation(Quaternion::identity());
-        Stick(0, 1);
-        Seconds(3);
+        SailNorthFromTheOrigin(3);
         ASSERT_LT(speed(), 0.1f) << "pressed to the shore";
         Vector3 pinned = movement->position();
         Stick(row.stickX, row.stickY);
         Seconds(4);
         EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(yaw(), row.yaw)), 10);
         EXPECT_GT(Vector3::Distance(movement->position(), pinned), 10) << "sailing on";
+    }
+}
+
+// Run nose-first into a gap between two rocks that narrows below its beam, a hull has no room to
+// swing. Steered astern it backs out and sails away within a few seconds; let go, it still backs
+// off the rocks now and then rather than stay pressed to them.
+TEST_F(MovementTest, ABowWedgedInANarrowingGapBacksOffIt) {
+    struct Row {
+        float stickY;
+        float backedOff;  // at least, while the stick is held
+        float yaw;        // at the end
+    } rows[] = {{-1, 6, 180}, {0, 1, 0}};
+    Build(R"({ "objects": [
+      { "id": "west", "position": [-1.6, 0, 8], "rotation": [0, 15, 0],
+        "components": [ { "type": "BoxCollider", "size": [1, 3, 10] } ] },
+      { "id": "east", "position": [1.6, 0, 8], "rotation": [0, -15, 0],
+        "components": [ { "type": "BoxCollider", "size": [1, 3, 10] } ] } ] })");
+    player->SetActive(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stickY);
+        SailNorthFromTheOrigin(3);
+        ASSERT_LT(speed(), 0.1f) << "wedged in the gap";
+        Vector3 wedged = movement->position();
+        Stick(0, row.stickY);
+        float farthest = 0;
+        for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+            Frames(1);
+            farthest = std::max(farthest, Vector3::Distance(movement->position(), wedged));
+        }
+        EXPECT_GT(farthest, row.backedOff);
+        EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(yaw(), row.yaw)), 10);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/world/ai/HeldFastWatch.h"
+#include "game/world/movement/HeldFastWatch.h"
 
 #include "game/app/MathEx.h"
 
@@ -9,12 +9,14 @@ bool HeldFastWatch::Watch(engine::Vector3 position, float dt) {
         _isWatching = true;
         _heldAt = position;
         _heldFor = 0;
+        _timesHeld = 0;
         return false;
     }
     _heldFor += dt;
     if (_heldFor < kHeldTime) return false;
     _heldAt = position;
     _heldFor = 0;
+    ++_timesHeld;
     return true;
 }
 

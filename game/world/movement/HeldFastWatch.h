@@ -17,10 +17,13 @@ public:
     bool Watch(engine::Vector3 position, float dt);
     // Starts over at the next watch (a new course, a ship that was not driven meanwhile).
     void Reset() { _isWatching = false; }
+    // How many times running the ship has been held, each within `kHeldDistance` of the last.
+    int timesHeld() const { return _timesHeld; }
 
 private:
     engine::Vector3 _heldAt;
     float _heldFor = 0;
+    int _timesHeld = 0;
     bool _isWatching = false;
 };
 
