@@ -97,19 +97,25 @@ const Font::Glyph& Font::GetOutlineGlyph(uint32_t codepoint, int pixelSize, int 
                 (static_cast<size_t>(fill.atlasY + y) * _atlas->width() + fill.atlasX + x) * 4;
             return px[i + 3];
         };
+        // The disc's weights, worked out once for every pixel to use.
+        struct Tap {
+            int dx, dy;
+            float weight;
+        };
+        std::vector<Tap> disc;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                float weight = std::clamp(
+                    radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+                if (weight > 0) disc.push_back({dx, dy, weight});
+            }
         std::vector<unsigned char> coverage(static_cast<size_t>(w * h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 float best = 0;
-                for (int dy = -radius; dy <= radius; ++dy)
-                    for (int dx = -radius; dx <= radius; ++dx) {
-                        float weight = std::clamp(
-                            radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f,
-                            1.0f);
-                        if (weight > 0)
-                            best =
-                                std::max(best, source(x - radius + dx, y - radius + dy) * weight);
-                    }
+                for (const Tap& tap : disc)
+                    best = std::max(best,
+                                    source(x - radius + tap.dx, y - radius + tap.dy) * tap.weight);
                 coverage[static_cast<size_t>(y * w + x)] = static_cast<unsigned char>(best + 0.5f);
             }
         if (Place(coverage, w, h, g)) {
