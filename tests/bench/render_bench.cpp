@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,14 @@ namespace {
 double RenderThreads() {
     const char* threads = std::getenv("LP_NUM_THREADS");
     return threads ? std::atof(threads) : std::thread::hardware_concurrency();
+}
+
+// CPU time of the whole process, every render thread included: the work of a frame, which the
+// wall clock shows only as far as the render threads do not overlap.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 
 void ReportFrame(benchmark::State& state, engine::Renderer& renderer) {
@@ -87,10 +96,12 @@ void BM_RenderBattleFrame(benchmark::State& state) {
         return;
     }
     renderer.Finish();
+    double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         battle->loop().RunFrame();
         renderer.Finish();
     }
+    state.counters["processCpuMs"] = (ProcessCpuMs() - cpuStart) / kMeasuredFrames;
     varnholt::ScreenWorldPlunder* screen = battle->screen();
     if (!screen || screen->worldStatus() != varnholt::eScreenWorldStatus::Playing) {
         state.SkipWithError("the battle ended while it was measured");

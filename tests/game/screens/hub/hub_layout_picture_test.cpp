@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/image.h"
@@ -27,6 +28,7 @@
 #include "game/screens/reputation/ScreenReputationLevel.h"
 #include "game/screens/reputation/ScreenReputationLevelUIBarSegment.h"
 #include "game/screens/reputation/ScreenReputationLevelUIBarSegmentReward.h"
+#include "game/screens/shipyard/ScreenShipyardStatCell.h"
 #include "game/screens/topbar/PlayerInfoTopBarUI.h"
 #include "game/screens/topbar/PlayerInfoTopBarUIMainButton.h"
 #include "game/screens/topbar/PlayerInfoTopBarUIReputationLevelBar.h"
@@ -61,6 +63,10 @@ ScreenBox BoxOf(engine::Component& element, bool withChildren = false) {
         }
     }
     return box;
+}
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
 }
 
 // The application drawn offscreen at a size of the case's choosing (where EGL allows).
@@ -205,11 +211,22 @@ TEST_F(LadderAndPopupPictures, TheLadderShowsThePlayersLevelAndTheLockedPopupIts
     EXPECT_LT(button.maxY, 720);
 }
 
-using OnboardingPointerPicture = OffscreenMetaFixture;
+struct ScreenSize {
+    int width, height;
+};
+
+class OnboardingPointerPicture : public OffscreenMetaFixture,
+                                 public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    engine::Vector2 PictureSize() const override {
+        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
+};
 
 // The shipyard's first upgrade, forced once the harbour's step is done: the hand at rest touches
-// the level-up button it points at from the left, and neither it nor its hint covers the button.
-TEST_F(OnboardingPointerPicture, TheShipyardsHandPointsAtItsButtonWithoutCoveringIt) {
+// the level-up button it points at from the left, and neither it nor its hint covers the button;
+// the hint leaves the stats it asks to raise in sight.
+TEST_P(OnboardingPointerPicture, TheShipyardsHandPointsAtItsButtonWithoutCoveringIt) {
     App::saveData()->LoadPlayerData();
     App::saveData()->battle()->MarkBattleStart("Onboarding03");
     App::saveData()->battle()->MarkBattleComplete("Onboarding03");
@@ -227,7 +244,8 @@ TEST_F(OnboardingPointerPicture, TheShipyardsHandPointsAtItsButtonWithoutCoverin
     ASSERT_NE(pointer, nullptr);
     pointer->PlayPointerAnimation();  // back at rest, where the bob starts
     engine::ui::Canvas::ForceUpdateCanvases();
-    Picture("shipyard-onboarding-1280x720");
+    Picture("shipyard-onboarding-" + std::to_string(GetParam().width) + "x" +
+            std::to_string(GetParam().height));
 
     const ScreenBox button = BoxOf(*force);
     auto* hand = pointer->pointerTrans()->gameObject()->GetComponent<engine::ui::RectTransform>();
@@ -242,7 +260,19 @@ TEST_F(OnboardingPointerPicture, TheShipyardsHandPointsAtItsButtonWithoutCoverin
     EXPECT_GE(tip.x, button.minX - 20) << "the finger stops short of the button";
     EXPECT_LE(handBox.maxX, button.minX + 1);
     EXPECT_LE(hint.maxX, handBox.minX + 1);
+    std::vector<ScreenShipyardStatCell*> cells = world->FindObjectsOfType<ScreenShipyardStatCell>();
+    ASSERT_FALSE(cells.empty());
+    for (ScreenShipyardStatCell* cell : cells)
+        EXPECT_FALSE(Overlap(hint, BoxOf(*cell))) << cell->gameObject()->name();
+    EXPECT_GE(hint.minX, 0) << "the hint runs off the screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, OnboardingPointerPicture,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace varnholt
