@@ -26,8 +26,17 @@ void AddPalm(Mesh& mesh, Vector3 base, float height, float lean, float heading, 
                                              lean * (t + 1.0f / segments) * (t + 1.0f / segments));
         Vector3 dir = next - p;
         Quaternion q = Quaternion::FromToRotation(Vector3::up(), dir);
-        AddCylinder(mesh, Matrix4x4::TRS(p, q, Vector3::one()), r, r * 0.85f, dir.magnitude(), 7,
-                    i % 2 ? trunk : trunkDark);
+        // A piece's top lies inside the wider foot of the next, whose underside faces the ground:
+        // only the crown's cap can be seen.
+        std::vector<Vector3> bottom, top;
+        for (int k = 0; k < 7; ++k) {
+            float a = 2 * Mathf::kPi * k / 7;
+            Vector3 round(std::cos(a), 0, std::sin(a));
+            bottom.push_back(round * r);
+            top.push_back(round * (r * 0.85f) + Vector3(0, dir.magnitude(), 0));
+        }
+        AddLoft(mesh, Matrix4x4::TRS(p, q, Vector3::one()), {bottom, top}, false, i == segments - 1,
+                i % 2 ? trunk : trunkDark);
         p = next;
         tip = next;
     }
@@ -49,7 +58,7 @@ void AddPalm(Mesh& mesh, Vector3 base, float height, float lean, float heading, 
     for (int k = 0; k < 3; ++k) {
         float a = k * 2.1f;
         AddSphere(mesh, At(tip + Vector3(std::cos(a) * 0.28f, -0.25f, std::sin(a) * 0.28f)), 0.2f,
-                  6, 4, nut);
+                  4, 3, nut);  // a few pixels across: a few facets do
     }
 }
 
