@@ -395,6 +395,9 @@ struct Frustum {
     }
 };
 
+// A unit square's corners, going round: the sea underlay's frame and the view's corners.
+const Vector2 kSquareCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
 class GlRenderer final : public Renderer {
 public:
     explicit GlRenderer(std::unique_ptr<GpuContext> context) : _context(std::move(context)) {}
@@ -430,10 +433,12 @@ private:
     Color LightColourFor(Camera& camera) const;
     void DrawMeshes(std::vector<DrawItem>& items, Camera& camera, const Matrix4x4& viewProj);
     // True when the sea fills the whole picture.
-    bool DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj);
+    bool DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj,
+                 const Frustum& frustum);
     void UpdateSeaUnderlay(float inner, float outer);
     bool SeaFillsView(Camera& camera, float level, Vector3 centre, float reach) const;
-    void DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj);
+    void DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj,
+                       const Frustum& frustum);
     void DrawCanvas(const CanvasDrawList& list);
     void DrawOverlay();
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
@@ -835,7 +840,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
     bool seaFillsView = false;
     if (camera.DrawsLayer(0))
         for (SeaSurface* sea : world.registry<SeaSurface>().all())
-            seaFillsView = DrawSea(*sea, camera, viewProj) || seaFillsView;
+            seaFillsView = DrawSea(*sea, camera, viewProj, frustum) || seaFillsView;
     // After the opaque world, so only uncovered pixels pay for it; none when the sea hides it.
     if (camera.clearFlags() == CameraClearFlags::Sky && !seaFillsView) DrawSky(camera);
     // Transparent surfaces after the opaque world and the sea, back to front.
@@ -851,7 +856,7 @@ void GlRenderer::DrawCamera(Camera& camera, World& world) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-    DrawParticles(world, camera, viewProj);
+    DrawParticles(world, camera, viewProj, frustum);
 }
 
 void GlRenderer::DrawIntoImage(Camera& camera, World& world) {
@@ -967,13 +972,15 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, Camera& camera,
     glEnable(GL_CULL_FACE);
 }
 
-bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj) {
+bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewProj,
+                         const Frustum& frustum) {
     int resolution = std::clamp(sea.resolution(), 1, 1024);
+    float step = sea.size() / resolution;
     if (!_seaGrid || _seaGridResolution != resolution || _seaGridSize != sea.size()) {
         _seaGrid = std::make_shared<Mesh>("Sea");
         auto& vertices = _seaGrid->editVertices();
         auto& indices = _seaGrid->editIndices();
-        float half = sea.size() * 0.5f, step = sea.size() / resolution;
+        float half = sea.size() * 0.5f;
         for (int z = 0; z <= resolution; ++z)
             for (int x = 0; x <= resolution; ++x)
                 vertices.push_back(
@@ -1001,7 +1008,7 @@ bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
         _seaGridSize = sea.size();
     }
     float reach = std::max(camera.farClipPlane(), sea.size()) * 1.25f;
-    UpdateSeaUnderlay(sea.size() * 0.5f - sea.size() / resolution, reach);
+    UpdateSeaUnderlay(sea.size() * 0.5f - step, reach);
     GpuMesh* grid = Upload(_seaGrid);
     GpuMesh* underlay = Upload(_seaUnderlay);
     if (!grid || !underlay) return false;
@@ -1012,7 +1019,6 @@ bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
     Vector3 eye = camera.transform().position(), ahead = camera.transform().forward();
     Vector3 centre = eye;
     if (ahead.y < -0.05f) centre = eye + ahead * ((level.y - eye.y) / ahead.y);
-    float step = sea.size() / resolution;
     centre.x = std::round(centre.x / step) * step;
     centre.z = std::round(centre.z / step) * step;
     glEnable(GL_DEPTH_TEST);
@@ -1041,7 +1047,6 @@ bool GlRenderer::DrawSea(SeaSurface& sea, Camera& camera, const Matrix4x4& viewP
     SetMatrix(_sea["uModel"], Matrix4x4::Translate(Vector3(centre.x, level.y, centre.z)));
     glBindVertexArray(grid->vao);
     // Neighbouring patches in view go in one draw; the waves lift the sea by at most its height.
-    Frustum frustum(viewProj);
     Vector3 offset(centre.x, level.y, centre.z), lift(0, sea.waveHeight() + 0.05f, 0);
     size_t runFirst = 0, runCount = 0;
     auto flush = [&] {
@@ -1080,7 +1085,7 @@ void GlRenderer::UpdateSeaUnderlay(float inner, float outer) {
     _seaUnderlay = std::make_shared<Mesh>("SeaUnderlay");
     auto& vertices = _seaUnderlay->editVertices();
     for (float half : {inner, outer})
-        for (Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+        for (Vector2 corner : kSquareCorners)
             vertices.push_back(
                 {Vector3(corner.x * half, 0, corner.y * half), Vector3::up(), {}, {}});
     auto& indices = _seaUnderlay->editIndices();
@@ -1100,7 +1105,7 @@ bool GlRenderer::SeaFillsView(Camera& camera, float level, Vector3 centre, float
     float tanX = tanY * camera.aspect();
     Quaternion rotation = camera.transform().rotation();
     Vector3 eye = camera.transform().position();
-    for (Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+    for (Vector2 corner : kSquareCorners) {
         Vector3 ray = rotation * Vector3(corner.x * tanX, corner.y * tanY, 1);
         if (ray.y > -1e-4f) return false;
         float depth = (level - eye.y) / ray.y;  // the ray's camera-space z is 1 per unit
@@ -1112,7 +1117,8 @@ bool GlRenderer::SeaFillsView(Camera& camera, float level, Vector3 centre, float
     return true;
 }
 
-void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj) {
+void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& viewProj,
+                               const Frustum& frustum) {
     struct Sprite {
         Vector3 position;
         float size;
@@ -1122,7 +1128,6 @@ void GlRenderer::DrawParticles(World& world, Camera& camera, const Matrix4x4& vi
     };
     std::vector<Sprite> sprites;
     Vector3 eye = camera.transform().position();
-    Frustum frustum(viewProj);
     for (ParticleSystem* system : world.registry<ParticleSystem>().all()) {
         if (system->particles().empty() || !camera.DrawsLayer(system->layer())) continue;
         bool local = !system->simulateInWorldSpace();
