@@ -41,12 +41,12 @@ void ScreenWorldUIStarBarLayout::LateUpdate() {
     engine::ui::RectTransform* parent = bar ? bar->parentRectTransform() : nullptr;
     if (!parent) return;
     // The free space's edges, a gap inside the neighbours.
-    float left = std::numeric_limits<float>::lowest();
-    float right = std::numeric_limits<float>::max();
-    if (const engine::ui::RectTransform* panel = Shown(_userPanel))
-        left = CanvasSpan(*panel).y + _minGap;
-    if (const engine::ui::RectTransform* countdown = Shown(_countdown))
-        right = CanvasSpan(*countdown).x - _minGap;
+    const engine::ui::RectTransform* panel = Shown(_userPanel);
+    const engine::ui::RectTransform* countdown = Shown(_countdown);
+    const float left =
+        panel ? CanvasSpan(*panel).y + _minGap : std::numeric_limits<float>::lowest();
+    const float right =
+        countdown ? CanvasSpan(*countdown).x - _minGap : std::numeric_limits<float>::max();
 
     // Where the bar's middle rests, from its anchors in the parent's rectangle as laid out.
     const engine::ui::Rect area = parent->rect();
@@ -57,7 +57,7 @@ void ScreenWorldUIStarBarLayout::LateUpdate() {
     const float half = width * 0.5f;
     float x = restX, scale = 1;
     const bool fitsAtRest = restX - half >= left && restX + half <= right;
-    if (!fitsAtRest && Shown(_userPanel) && Shown(_countdown)) {
+    if (!fitsAtRest && panel && countdown) {
         // Between the two, as wide as the space allows.
         x = (left + right) * 0.5f;
         scale = std::clamp((right - left) / width, 0.0f, 1.0f);

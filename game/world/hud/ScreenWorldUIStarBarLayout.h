@@ -5,15 +5,11 @@
 // away from it just enough.
 #pragma once
 
+#include "engine/assets/fwd.h"
 #include "engine/core/component.h"
 #include "engine/core/life.h"
 #include "engine/core/math.h"
 #include "engine/ui/fwd.h"
-
-namespace engine {
-template <class T>
-class Reflector;
-}  // namespace engine
 
 namespace varnholt {
 
