@@ -112,13 +112,17 @@ protected:
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-class HubLayoutPicture : public OffscreenMetaFixture,
-                         public ::testing::WithParamInterface<HubPicture> {
+// Drawn at the size its parameter names (`width` and `height`).
+template <class Param>
+class SizedPicture : public OffscreenMetaFixture, public ::testing::WithParamInterface<Param> {
 protected:
     engine::Vector2 PictureSize() const override {
-        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        const Param& p = this->GetParam();
+        return {static_cast<float>(p.width), static_cast<float>(p.height)};
     }
 };
+
+using HubLayoutPicture = SizedPicture<HubPicture>;
 
 TEST_P(HubLayoutPicture, EveryLabelIsClearOfTheTopBarAndOnScreen) {
     const HubPicture picture = GetParam();
@@ -215,13 +219,7 @@ struct ScreenSize {
     int width, height;
 };
 
-class OnboardingPointerPicture : public OffscreenMetaFixture,
-                                 public ::testing::WithParamInterface<ScreenSize> {
-protected:
-    engine::Vector2 PictureSize() const override {
-        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-    }
-};
+using OnboardingPointerPicture = SizedPicture<ScreenSize>;
 
 // The shipyard's first upgrade, forced once the harbour's step is done: the hand at rest touches
 // the level-up button it points at from the left, and neither it nor its hint covers the button;
